@@ -1,0 +1,11 @@
+#include "engine/Register.h"
+
+#include "engine/scene/Transform.h"
+
+namespace topfloor {
+
+void RegisterEngine(ClassRegistry& classes) {
+    classes.Add<Transform>();
+}
+
+} // namespace topfloor

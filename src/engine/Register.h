@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/fields/ClassRegistry.h"
+
+namespace topfloor {
+
+/// Adds every class of the engine that content can name, by calling the functions below.
+void RegisterEngine(ClassRegistry& classes);
+
+// Each is defined in its folder's Register.cpp.
+
+} // namespace topfloor
