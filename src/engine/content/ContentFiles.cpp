@@ -1,12 +1,11 @@
 #include "engine/content/ContentFiles.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/core.h>
 
 #include "engine/core/Application.h"
+#include "engine/storage/Disk.h"
 
 namespace topfloor {
 
@@ -23,11 +22,9 @@ bool ContentFiles::Exists(std::string_view file) const {
 
 std::optional<std::string> ContentFiles::Read(std::string_view file) const {
     if (!Exists(file)) return std::nullopt;
-    std::ifstream stream(root / file, std::ios::binary);
-    if (!stream) throw ContentError(fmt::format("{}: the file cannot be read", file));
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    std::optional<std::string> bytes = ReadFile(root / file);
+    if (!bytes) throw ContentError(fmt::format("{}: the file cannot be read", file));
+    return bytes;
 }
 
 const Node* ContentFiles::FindDocument(const std::string& path) {

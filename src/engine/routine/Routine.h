@@ -70,8 +70,10 @@ public:
     public:
         Promise() = default;
         /// A member routine keeps its object callable, even when it was started on another one.
-        template <std::derived_from<Object> Self, class... Args>
-        explicit Promise(Self& self, const Args&...) : self(const_cast<std::remove_const_t<Self>*>(&self)) {}
+        /// (For a member, g++ 12 deduces Self as a reference.)
+        template <class Self, class... Args>
+        requires std::derived_from<std::remove_cvref_t<Self>, Object>
+        explicit Promise(Self& self, const Args&...) : self(const_cast<std::remove_cvref_t<Self>*>(&self)) {}
 
         Routine get_return_object() { return Routine(std::coroutine_handle<Promise>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -2,11 +2,14 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace topfloor {
 
 /// What stays as it is when an object gets a new parent.
 enum class Keep { World, Local };
+
+enum class Axis { X, Y, Z };
 
 /// Where an object is, how it is turned and how large, and its place in the hierarchy. Angles are degrees.
 class Transform : public Component {
@@ -68,6 +71,26 @@ public:
     int SiblingIndex() const;
     /// An index beyond either end means that end.
     void SetSiblingIndex(int index);
+
+    // Tweens, with this transform as their target.
+    Tween TweenPosition(Vec3 end, float duration);
+    Tween TweenPosition(Axis along, float end, float duration);
+    Tween TweenLocalPosition(Vec3 end, float duration);
+    Tween TweenLocalPosition(Axis along, float end, float duration);
+    Tween TweenScale(Vec3 end, float duration);
+    Tween TweenScale(float end, float duration) { return TweenScale(Vec3(end), duration); }
+    Tween TweenScale(Axis along, float end, float duration);
+    /// Each angle goes the shorter way round.
+    Tween TweenEulerAngles(Vec3 end, float duration);
+    Tween TweenLocalEulerAngles(Vec3 end, float duration);
+    /// From where it is, along a smooth curve through points of the world.
+    Tween TweenPath(std::vector<Vec3> points, float duration, int subdivisions = 10);
+    /// Swings out by `offset` and dies down where it began, with `vibrations` swings a second. An elasticity of 1
+    /// swings as far to the other side, 0 not at all.
+    Tween PunchPosition(Vec3 offset, float duration, int vibrations = 10, float elasticity = 1);
+    /// Trembles in its parent's x-y plane and dies down where it began. Each swing goes opposite to the last, give or
+    /// take `randomness` degrees.
+    Tween ShakePosition(float strength, float duration, int vibrations = 10, float randomness = 90);
 
 private:
     friend class Component;
