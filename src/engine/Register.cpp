@@ -6,6 +6,7 @@ namespace topfloor {
 
 void RegisterEngine(ClassRegistry& classes) {
     classes.Add<Transform>();
+    RegisterAudio(classes);
 }
 
 } // namespace topfloor

@@ -8,5 +8,6 @@ namespace topfloor {
 void RegisterEngine(ClassRegistry& classes);
 
 // Each is defined in its folder's Register.cpp.
+void RegisterAudio(ClassRegistry& classes);
 
 } // namespace topfloor
