@@ -21,6 +21,14 @@ public:
     /// Listeners belong to one event: a copy of the record that holds it starts with none.
     Event(const Event&) noexcept {}
     Event& operator=(const Event&) noexcept { return *this; }
+    /// They do follow a record that moves, as when its list grows.
+    Event(Event&& other) noexcept { *this = std::move(other); }
+    Event& operator=(Event&& other) noexcept {
+        listeners = std::move(other.listeners);
+        if (!listeners) return *this;
+        for (const auto& listener : *listeners) listener->owner.event = this;
+        return *this;
+    }
 
     void operator+=(const Listener& listener) {
         if (!listener) return;

@@ -40,6 +40,15 @@ TEST_F(Events, RemovalTakesOneSubscriptionOfThatMethodOfThatObject) {
     EXPECT_EQ(right->heard, "7");
 }
 
+TEST_F(Events, ListenersFollowAnEventThatMovesButNotItsCopies) {
+    const Ref<Ear> ear = Spawn<Ear>();
+    std::vector<Event<int>> noises(1);
+    noises[0] += {ear, &Ear::Hear};
+    noises.resize(100, noises[0]);
+    for (int i = 0; i < 100; ++i) noises[i](i);
+    EXPECT_EQ(ear->heard, "0");
+}
+
 TEST_F(Events, AListenerThatThrowsDoesNotSilenceTheNext) {
     const Ref<Ear> ear = Spawn<Ear>();
     Event<int> noise;
