@@ -36,5 +36,7 @@ build() {
 
 # Lists every C++ file of the project.
 sources() {
-    find src tests tools -name '*.cpp' -o -name '*.h' | sort
+    local folder folders=()
+    for folder in src tests tools; do [[ -d $folder ]] && folders+=("$folder"); done
+    find "${folders[@]}" -name '*.cpp' -o -name '*.h' | sort
 }

@@ -1,0 +1,102 @@
+#include "engine/platform/Window.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace topfloor {
+
+struct Window::Handles {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+namespace {
+
+bool HasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display && *display) || (wayland && *wayland);
+}
+
+[[noreturn]] void Fail(const char* what) {
+    throw std::runtime_error(fmt::format("Top Floor could not open its window: {} ({})", what, SDL_GetError()));
+}
+
+} // namespace
+
+Window::Window(const Options& options) : handles(new Handles) {
+    visible = options.visible && HasDisplay();
+    // The off-screen driver gives a GLES context through EGL with no display at all.
+    if (!visible) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no video");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const auto open = [&] {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                                options.size.y, flags);
+    };
+    handles->window = open();
+    if (handles->window) handles->context = SDL_GL_CreateContext(handles->window);
+    if (!handles->context) {
+        // Some drivers refuse multisampling; edges are then smoothed less, but the game still runs.
+        if (handles->window) SDL_DestroyWindow(handles->window);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        handles->window = open();
+        if (!handles->window) Fail("no window");
+        handles->context = SDL_GL_CreateContext(handles->window);
+        if (!handles->context) Fail("no GLES 3 context");
+    }
+    SDL_GL_MakeCurrent(handles->window, handles->context);
+    // The frame loop keeps its own pace, whatever the display's refresh rate.
+    SDL_GL_SetSwapInterval(0);
+    id = SDL_GetWindowID(handles->window);
+    Log::Info("Drawing with {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(handles->context);
+    SDL_DestroyWindow(handles->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    delete handles;
+}
+
+glm::ivec2 Window::Size() {
+    glm::ivec2 size{};
+    SDL_GL_GetDrawableSize(Use<Window>().handles->window, &size.x, &size.y);
+    return size;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(handles->window); }
+
+std::vector<std::uint8_t> Window::ReadPixels() const {
+    const glm::ivec2 size = Size();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL counts rows from the bottom.
+    const std::size_t row = static_cast<std::size_t>(size.x) * 4;
+    for (int y = 0; y < size.y / 2; ++y) {
+        std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,
+                         pixels.begin() + (size.y - 1 - y) * row);
+    }
+    return pixels;
+}
+
+} // namespace topfloor
