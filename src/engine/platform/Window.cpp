@@ -82,7 +82,9 @@ glm::ivec2 Window::Size() {
     return size;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(handles->window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(handles->window);
+}
 
 std::vector<std::uint8_t> Window::ReadPixels() const {
     const glm::ivec2 size = Size();
