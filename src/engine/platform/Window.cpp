@@ -9,6 +9,7 @@
 #include <link.h>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 
 namespace topfloor {
 
@@ -83,6 +84,8 @@ Window::Window(const Options& options) : handles(new Handles) {
     // The frame loop keeps its own pace, whatever the display's refresh rate.
     SDL_GL_SetSwapInterval(0);
     id = SDL_GetWindowID(handles->window);
+    // A window whose events nobody reads is taken for a hung one, and could not be closed.
+    Use<Input>();
     Log::Info("Drawing with {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
