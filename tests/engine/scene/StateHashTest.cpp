@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "engine/scene/StateHash.h"
 #include "support/EngineTest.h"
 
@@ -17,10 +18,15 @@ constexpr const char* room = R"(
 )";
 
 TEST_F(StateHashing, TheSameWorldGivesTheSameNumberAndTheSlightestMoveAnother) {
-    LoadScene(room);
+    Write("scenes/Room.yaml", room);
+    const auto loadRoom = [this] {
+        Scenes::Load("Room");
+        engine->ApplySceneRequests();
+    };
+    loadRoom();
     const std::uint64_t first = StateHash();
     Restart();
-    LoadScene(room);
+    loadRoom();
     EXPECT_EQ(StateHash(), first);
 
     Get("Lid")->Move({0, 1e-6f, 0});
