@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleQuads.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -223,6 +224,34 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticlesAndLeavesTheGamesDraw
     EXPECT_EQ(run(true), first);
     Restart();
     EXPECT_EQ(run(false).front(), first.front());
+}
+
+TEST_F(ParticleSystemTest, QuadsFaceTheCameraFarthestFirstAndWindClockwise) {
+    const Ref<ParticleSystem> fx = Load(
+        "playOnAwake: false, startSpeed: 0, startSize: 2, startColor: ff0000, simulationSpace: World, "
+        "shape: {type: Point}");
+    fx->Emit(1);
+    fx->GetTransform().SetPosition({0, 0, 10});
+    fx->Emit(1);
+    fx->GetTransform().SetPosition({0, 0, 0});
+
+    // A camera 5 behind the system, looking along +z.
+    ParticleQuads quads;
+    quads.Build(*fx, {0, 0, -5}, {1, 0, 0}, {0, 1, 0});
+    ASSERT_EQ(quads.vertices.size(), 8u);
+    ASSERT_EQ(quads.triangles.size(), 12u);
+    EXPECT_THAT(quads.vertices[0], IsNear({-1, -1, 10})) << "the farther one comes first";
+    EXPECT_THAT(quads.vertices[4], IsNear({-1, -1, 0}));
+    EXPECT_EQ(quads.colors[0].r, 1);
+    EXPECT_EQ(quads.colors[0].g, 0);
+
+    // Seen from the camera, the first triangle turns clockwise: bottom left, top left, top right.
+    const auto onScreen = [](Vec3 point) { return Vec2(point.x, point.y); };
+    const Vec2 a = onScreen(quads.vertices[quads.triangles[0]]);
+    const Vec2 b = onScreen(quads.vertices[quads.triangles[1]]);
+    const Vec2 c = onScreen(quads.vertices[quads.triangles[2]]);
+    const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    EXPECT_LT(cross, 0);
 }
 
 } // namespace
