@@ -38,6 +38,9 @@ public:
     /// Raised after the cameras with the screen bound and its full viewport, for screen-space interfaces.
     Event<> EventOverlay;
 
+    /// The enabled renderers on active objects.
+    const std::vector<Renderer*>& Renderers() const { return renderers; }
+
     /// What the last frame took.
     const Statistics& LastFrame() const { return last; }
 
