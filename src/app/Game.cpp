@@ -1,0 +1,28 @@
+#include "app/Game.h"
+
+#include "app/Register.h"
+#include "app/WakeOrder.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/core/Log.h"
+#include "engine/fields/ClassRegistry.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+
+namespace topfloor {
+
+std::filesystem::path ContentDirectory() {
+    return TOPFLOOR_CONTENT_DIR;
+}
+
+void StartGame() {
+    RegisterGame(Use<ClassRegistry>());
+    Use<Lifecycle>().SetWakeOrder(GameWakeOrder());
+
+    if (Use<ContentFiles>().IndexedScenes().empty()) {
+        Log::Info("game.yaml lists no scenes, so the game shows an empty one");
+        return;
+    }
+    Scenes::Load(0);
+}
+
+} // namespace topfloor
