@@ -7,6 +7,8 @@
 #include "engine/fields/ClassRegistry.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
+#include "sdk/BuildSettings.h"
+#include "sdk/Sdk.h"
 
 namespace topfloor {
 
@@ -17,6 +19,7 @@ std::filesystem::path ContentDirectory() {
 void StartGame() {
     RegisterGame(Use<ClassRegistry>());
     Use<Lifecycle>().SetWakeOrder(GameWakeOrder());
+    Sdk::Initialize(BuildSettings::SdkApplicationKey());
 
     if (Use<ContentFiles>().IndexedScenes().empty()) {
         Log::Info("game.yaml lists no scenes, so the game shows an empty one");
