@@ -6,6 +6,7 @@
 #include "app/LaunchOptions.h"
 #include "engine/Engine.h"
 #include "engine/audio/Speakers.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/DataDirectory.h"
 
@@ -25,6 +26,7 @@ int Play(LaunchOptions options) {
     Use<DataDirectory>();
     Services::Install<Window>(Window::Options{.size = options.size});
     Services::Install<Speakers>(Speakers::Output::Device);
+    Use<Input>();
     StartGame();
 
     SystemClock clock;

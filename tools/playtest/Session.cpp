@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/Game.h"
-#include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/DataDirectory.h"
 
@@ -25,6 +25,8 @@ Session::Session(const SessionOptions& options) {
     engine.emplace(settings);
     Use<DataDirectory>();
     if (options.windowSize) Services::Install<Window>(Window::Options{.size = *options.windowSize, .visible = false});
+    // The player acts only through touches, which need the input service whether or not anything is drawn.
+    Use<Input>();
     StartGame();
 }
 
