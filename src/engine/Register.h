@@ -9,6 +9,7 @@ void RegisterEngine(ClassRegistry& classes);
 
 // Each is defined in its folder's Register.cpp.
 void RegisterAudio(ClassRegistry& classes);
+void RegisterRender(ClassRegistry& classes);
 void RegisterParticles(ClassRegistry& classes);
 
 } // namespace topfloor
