@@ -43,6 +43,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
     fields.Add("velocityOverLifetime", &ParticleSystem::velocityOverLifetime);
     fields.Add("angularVelocity", &ParticleSystem::angularVelocity);
     fields.Add("drag", &ParticleSystem::drag);
+    fields.Add("material", &ParticleSystem::material);
 }
 
 void ParticleSystem::Awake() {

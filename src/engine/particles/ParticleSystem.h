@@ -6,6 +6,8 @@
 #include "engine/math/Curve.h"
 #include "engine/particles/Particle.h"
 #include "engine/particles/ParticleModules.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
 namespace topfloor {
@@ -98,9 +100,12 @@ public:
     Between angularVelocity{0, 0};
     /// The share of its speed that a particle loses each second.
     float drag = 0;
+    /// How the squares are drawn; by default see-through in their particles' colours.
+    Ref<Material> material;
 
 private:
     friend class ParticleWorld;
+    friend class ParticleDrawing;
     enum class State { Stopped, Playing, Paused };
 
     void Awake() override;
@@ -120,6 +125,8 @@ private:
     float CycleLength() const;
 
     std::vector<Particle> particles;
+    /// What the drawing hands to the cameras, kept from frame to frame.
+    Ref<Mesh> mesh;
     std::vector<int> burstsFired;
     RandomSource random;
     State state = State::Stopped;

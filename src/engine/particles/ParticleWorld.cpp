@@ -21,6 +21,9 @@ void ParticleWorld::Step(Phase phase) {
     for (ParticleSystem* system : due) {
         if (system->registered) system->Advance(system->FrameSeconds());
     }
+    for (ParticleSystem* system : systems) {
+        if (system->ParticleCount() > 0) drawing.Draw(*system);
+    }
 }
 
 } // namespace topfloor

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "engine/core/Service.h"
+#include "engine/particles/ParticleDrawing.h"
 
 namespace topfloor {
 
 class ParticleSystem;
 
-/// The particle systems that are enabled, moved on each frame in Phase::Effects in the order they were enabled.
+/// The particle systems that are enabled. Each frame, in Phase::Effects, it moves them on in the order they were
+/// enabled, and then hands them to the frame's drawing if there is any.
 class ParticleWorld : public Service {
 public:
     void Add(ParticleSystem& system);
@@ -19,6 +21,7 @@ private:
     void Step(Phase phase) override;
 
     std::vector<ParticleSystem*> systems;
+    ParticleDrawing drawing;
 };
 
 } // namespace topfloor
