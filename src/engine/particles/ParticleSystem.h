@@ -19,7 +19,8 @@ enum class ParticleSpace {
     World,
 };
 
-/// What happens to the object when the system has stopped and its last particle has died.
+/// What happens to the object when the system has stopped and its last particle has died, and those below it have
+/// finished too (all but any that loop).
 enum class ParticleStopAction { None, Disable, Destroy, Callback };
 
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
@@ -120,7 +121,9 @@ private:
     void LetOut(float seconds);
     /// Lets out the bursts that are due by `to` seconds into the cycle.
     void FireBursts(float to);
+    /// Runs the stop action once this system and those below it are done.
     void EndIfDone();
+    bool BelowStillGoing() const;
     float FrameSeconds() const;
     float CycleLength() const;
 
