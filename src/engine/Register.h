@@ -8,6 +8,8 @@ namespace topfloor {
 void RegisterEngine(ClassRegistry& classes);
 
 // Each is defined in its folder's Register.cpp.
+void RegisterAnimation(ClassRegistry& classes);
 void RegisterAudio(ClassRegistry& classes);
+void RegisterNavigation(ClassRegistry& classes);
 
 } // namespace topfloor
