@@ -9,6 +9,7 @@ void RegisterEngine(ClassRegistry& classes) {
     RegisterAnimation(classes);
     RegisterAudio(classes);
     RegisterNavigation(classes);
+    RegisterRender(classes);
 }
 
 } // namespace topfloor

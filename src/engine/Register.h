@@ -11,5 +11,6 @@ void RegisterEngine(ClassRegistry& classes);
 void RegisterAnimation(ClassRegistry& classes);
 void RegisterAudio(ClassRegistry& classes);
 void RegisterNavigation(ClassRegistry& classes);
+void RegisterRender(ClassRegistry& classes);
 
 } // namespace topfloor
