@@ -4,10 +4,15 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
 #include "engine/navigation/NavMeshData.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 
 namespace topfloor {
 namespace {
@@ -62,6 +67,27 @@ void NavMeshBuilder::AddBox(Vec3 center, Vec3 size, Quat rotation, int area) {
         }
     }
     AddTriangles(corners, indices, area);
+}
+
+void NavMeshBuilder::AddStaticMeshes(const Scene& scene, int area) {
+    for (const Ref<SceneObject>& root : scene.Roots()) {
+        root->ForEachObject(Search::Active, [&](SceneObject& object) {
+            const Ref<MeshFilter> filter = object.GetComponent<MeshFilter>();
+            if (!object.IsStatic() || !filter || !filter->SharedMesh() || !object.GetComponent<MeshRenderer>()) return;
+            const Mesh& mesh = *filter->SharedMesh();
+            const Transform& transform = object.GetTransform();
+            std::vector<Vec3> points;
+            for (const Vec3& vertex : mesh.Vertices()) points.push_back(transform.TransformPoint(vertex));
+            // A mirroring scale turns the winding round, and with it which side of a floor faces up.
+            const bool mirrored = glm::determinant(glm::mat3(transform.Matrix())) < 0;
+            for (int submesh = 0; submesh < mesh.SubMeshCount(); ++submesh) {
+                std::vector<int> indices = mesh.Triangles(submesh);
+                for (std::size_t i = 0; mirrored && i + 2 < indices.size(); i += 3)
+                    std::swap(indices[i + 1], indices[i + 2]);
+                AddTriangles(points, indices, area);
+            }
+        });
+    }
 }
 
 bool NavMeshBuilder::Bake(const NavMeshBuildSettings& settings) const {

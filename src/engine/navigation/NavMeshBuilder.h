@@ -6,6 +6,8 @@
 
 namespace topfloor {
 
+class Scene;
+
 /// The size of the walkers that a mesh is baked for, and how finely.
 struct NavMeshBuildSettings {
     float agentRadius = 0.4f;
@@ -28,6 +30,8 @@ public:
     void AddTriangles(const std::vector<Vec3>& vertices, const std::vector<int>& indices, int area = 0);
     /// A solid box: its top is floor, its sides are walls.
     void AddBox(Vec3 center, Vec3 size, Quat rotation = {}, int area = 0);
+    /// The meshes drawn on the scene's active objects that content has marked static.
+    void AddStaticMeshes(const Scene& scene, int area = 0);
     int TriangleCount() const { return static_cast<int>(areas.size()); }
 
     /// Bakes and installs the mesh. Answers false, and leaves no mesh, when nothing walkable came of it.

@@ -2,6 +2,8 @@
 
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
 namespace topfloor {
@@ -101,6 +103,32 @@ TEST_F(Navigating, AnAreaMaskKeepsAWalkerOffTheOtherAreas) {
     EXPECT_LT(path.corners.back().x, 0.05f);
     ASSERT_TRUE(mesh.CalculatePath({-8, 0, 0}, {8, 0, 0}, NavMesh::allAreas, path));
     EXPECT_EQ(path.status, PathStatus::Complete);
+}
+
+TEST_F(Navigating, TheStaticMeshesOfASceneBakeIntoTheMesh) {
+    // A square of floor, wound clockwise as seen from above, once as it is and once mirrored.
+    const Ref<Mesh> square = CreateAsset<Mesh>();
+    square->SetVertices({{-4, 0, -4}, {-4, 0, 4}, {4, 0, 4}, {4, 0, -4}});
+    square->SetTriangles({0, 1, 2, 0, 2, 3});
+    for (const float mirror : {1.f, -1.f}) {
+        LoadScene("[]");
+        const auto floor = [&](bool promised, Vec3 at) {
+            const Ref<SceneObject> object = SceneObject::Create("Floor");
+            object->SetStatic(promised);
+            object->GetTransform().SetPosition(at);
+            object->GetTransform().SetLocalScale({mirror, 1, 1});
+            object->AddComponent<MeshFilter>([&](MeshFilter& filter) { filter.SetSharedMesh(square); });
+            object->AddComponent<MeshRenderer>();
+            return object;
+        };
+        const Ref<SceneObject> kept = floor(true, {0, 2, 0});
+        floor(false, {20, 2, 0});
+        NavMeshBuilder fromScene;
+        fromScene.AddStaticMeshes(*kept->GetScene());
+        ASSERT_TRUE(fromScene.Bake()) << mirror;
+        EXPECT_TRUE(mesh.SamplePosition({0, 2, 0}, 0.5f).hit) << mirror;
+        EXPECT_FALSE(mesh.SamplePosition({20, 2, 0}, 0.5f).hit) << mirror;
+    }
 }
 
 TEST_F(Navigating, ALevelBakesQuickly) {
