@@ -6,7 +6,9 @@ namespace topfloor {
 
 void RegisterEngine(ClassRegistry& classes) {
     classes.Add<Transform>();
+    RegisterAnimation(classes);
     RegisterAudio(classes);
+    RegisterNavigation(classes);
     RegisterRender(classes);
     RegisterPhysics(classes);
 }

@@ -8,7 +8,9 @@ namespace topfloor {
 void RegisterEngine(ClassRegistry& classes);
 
 // Each is defined in its folder's Register.cpp.
+void RegisterAnimation(ClassRegistry& classes);
 void RegisterAudio(ClassRegistry& classes);
+void RegisterNavigation(ClassRegistry& classes);
 void RegisterRender(ClassRegistry& classes);
 void RegisterPhysics(ClassRegistry& classes);
 
