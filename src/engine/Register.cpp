@@ -11,6 +11,7 @@ void RegisterEngine(ClassRegistry& classes) {
     RegisterNavigation(classes);
     RegisterRender(classes);
     RegisterPhysics(classes);
+    RegisterParticles(classes);
 }
 
 } // namespace topfloor

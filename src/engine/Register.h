@@ -13,5 +13,6 @@ void RegisterAudio(ClassRegistry& classes);
 void RegisterNavigation(ClassRegistry& classes);
 void RegisterRender(ClassRegistry& classes);
 void RegisterPhysics(ClassRegistry& classes);
+void RegisterParticles(ClassRegistry& classes);
 
 } // namespace topfloor
