@@ -7,6 +7,7 @@ namespace topfloor {
 void RegisterEngine(ClassRegistry& classes) {
     classes.Add<Transform>();
     RegisterAudio(classes);
+    RegisterInterface(classes);
 }
 
 } // namespace topfloor
