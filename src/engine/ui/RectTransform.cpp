@@ -52,8 +52,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 Vec2 RectTransform::ParentSize() const {
     if (rootSize) return *rootSize;
+    if (!Parent()) return Vec2(0);
     const auto* parent = dynamic_cast<const RectTransform*>(&*Parent());
-    return Parent() && parent ? parent->Size() : Vec2(0);
+    return parent ? parent->Size() : Vec2(0);
 }
 
 Rect RectTransform::GetRect() const {

@@ -84,6 +84,9 @@ public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
     static void Describe(Fields<Slider>& fields);
 
+    /// A track that shrank under the finger would move the value away from it.
+    Slider() { pressedScale = 1; }
+
     float Value() const { return value; }
     /// Kept within the limits, and whole when the slider takes whole numbers.
     void SetValue(float newValue);
