@@ -8,6 +8,7 @@ void RegisterEngine(ClassRegistry& classes) {
     classes.Add<Transform>();
     RegisterAudio(classes);
     RegisterInterface(classes);
+    RegisterRender(classes);
 }
 
 } // namespace topfloor

@@ -10,5 +10,6 @@ void RegisterEngine(ClassRegistry& classes);
 // Each is defined in its folder's Register.cpp.
 void RegisterAudio(ClassRegistry& classes);
 void RegisterInterface(ClassRegistry& classes);
+void RegisterRender(ClassRegistry& classes);
 
 } // namespace topfloor

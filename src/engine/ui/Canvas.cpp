@@ -5,8 +5,10 @@
 
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/text/Fonts.h"
 #include "engine/ui/CanvasPainter.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutTypes.h"
 
 namespace topfloor {
@@ -146,9 +148,17 @@ void Mask::Describe(Fields<Mask>& fields) {
     fields.Add("showMaskGraphic", &Mask::showMaskGraphic);
 }
 
-Canvases::Canvases() : painter(std::make_unique<CanvasPainter>()) {}
+Canvases::Canvases() : painter(std::make_unique<CanvasPainter>()) {
+    // Made first, the graphics service outlives this one, so the subscription can be taken back.
+    drawOverlay = {unbound, [this] { Draw(); }};
+    Use<Graphics>().EventOverlay += drawOverlay;
+    // Where there are canvases, touches reach them.
+    Use<EventSystem>();
+}
 
-Canvases::~Canvases() = default;
+Canvases::~Canvases() {
+    if (auto* graphics = Services::Find<Graphics>()) graphics->EventOverlay -= drawOverlay;
+}
 
 void Canvases::Step(Phase phase) {
     if (phase == Phase::Effects) UpdateLayouts();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Graphic.h"
@@ -104,6 +105,7 @@ private:
 
     std::vector<Canvas*> canvases;
     std::unique_ptr<CanvasPainter> painter;
+    Callback<> drawOverlay;
 };
 
 } // namespace topfloor

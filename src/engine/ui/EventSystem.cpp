@@ -1,9 +1,25 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 
 namespace topfloor {
+
+namespace {
+
+std::vector<PointerState> ReadTouches() {
+    std::vector<PointerState> pointers;
+    for (const Touch& touch : Input::Touches()) {
+        const bool lifted = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        pointers.push_back({touch.fingerId, touch.position, !lifted});
+    }
+    return pointers;
+}
+
+} // namespace
+
+EventSystem::EventSystem() : pointerSource(ReadTouches) {}
 
 void EventSystem::Step(Phase phase) {
     if (phase == Phase::Interface && pointerSource) Process(pointerSource());

@@ -80,7 +80,9 @@ public:
 
     void Step(Phase phase) override;
 
-    /// Where the pointers come from each frame. Left unset, there are none.
+    EventSystem();
+
+    /// Where the pointers come from each frame: by default, the touches that Input reads, the mouse among them.
     void SetPointerSource(PointerSource source) { pointerSource = std::move(source); }
     /// Handles the pointers of one frame; a pointer that was down and is missing now is released where it was.
     void Process(const std::vector<PointerState>& pointers);

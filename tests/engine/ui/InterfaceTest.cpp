@@ -14,7 +14,7 @@ void InterfaceTest::UseScreen(int width, int height, bool drawn) {
     if (drawn && !Services::Find<Window>()) {
         Services::Install<Window>(Window::Options{.size = screen, .visible = false});
     }
-    Use<EventSystem>().SetPointerSource([this] { return fingers; });
+    Use<EventSystem>();
 }
 
 void InterfaceTest::Tap(Vec2 position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "support/EngineTest.h"
@@ -12,10 +13,10 @@ protected:
     /// The size the canvases lay themselves out for; with `drawn`, also a window of that size to draw into.
     void UseScreen(int width, int height, bool drawn = false);
 
-    /// Puts finger 0 down where it is, moves it, or lifts it; each takes effect at the next frame.
-    void Press(Vec2 position) { fingers = {{0, position, true}}; }
-    void MoveTo(Vec2 position) { fingers = {{0, position, true}}; }
-    void Lift() { fingers.clear(); }
+    /// Puts finger 0 down, moves it, or lifts it; each takes effect at the next frame, as the player's would.
+    void Press(Vec2 position) { Input::PressFinger(0, position); }
+    void MoveTo(Vec2 position) { Input::MoveFinger(0, position); }
+    void Lift() { Input::ReleaseFinger(0); }
     /// Presses, waits a frame, and lifts.
     void Tap(Vec2 position);
 
@@ -27,7 +28,6 @@ protected:
     void Save(const std::string& name) const;
 
     glm::ivec2 screen{0, 0};
-    std::vector<PointerState> fingers;
     std::vector<std::uint8_t> picture;
 };
 

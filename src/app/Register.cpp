@@ -1,0 +1,7 @@
+#include "app/Register.h"
+
+namespace topfloor {
+
+void RegisterGame(ClassRegistry&) {}
+
+} // namespace topfloor
