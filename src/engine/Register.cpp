@@ -9,6 +9,7 @@ void RegisterEngine(ClassRegistry& classes) {
     RegisterAnimation(classes);
     RegisterAudio(classes);
     RegisterNavigation(classes);
+    RegisterInterface(classes);
     RegisterRender(classes);
     RegisterPhysics(classes);
     RegisterParticles(classes);

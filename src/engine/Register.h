@@ -11,6 +11,7 @@ void RegisterEngine(ClassRegistry& classes);
 void RegisterAnimation(ClassRegistry& classes);
 void RegisterAudio(ClassRegistry& classes);
 void RegisterNavigation(ClassRegistry& classes);
+void RegisterInterface(ClassRegistry& classes);
 void RegisterRender(ClassRegistry& classes);
 void RegisterPhysics(ClassRegistry& classes);
 void RegisterParticles(ClassRegistry& classes);
