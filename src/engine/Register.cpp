@@ -8,11 +8,11 @@ void RegisterEngine(ClassRegistry& classes) {
     classes.Add<Transform>();
     RegisterAnimation(classes);
     RegisterAudio(classes);
-    RegisterNavigation(classes);
     RegisterInterface(classes);
-    RegisterRender(classes);
-    RegisterPhysics(classes);
+    RegisterNavigation(classes);
     RegisterParticles(classes);
+    RegisterPhysics(classes);
+    RegisterRender(classes);
 }
 
 } // namespace topfloor
