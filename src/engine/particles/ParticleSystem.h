@@ -7,7 +7,6 @@
 #include "engine/particles/Particle.h"
 #include "engine/particles/ParticleModules.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
 namespace topfloor {
@@ -106,7 +105,6 @@ public:
 
 private:
     friend class ParticleWorld;
-    friend class ParticleDrawing;
     enum class State { Stopped, Playing, Paused };
 
     void Awake() override;
@@ -128,8 +126,6 @@ private:
     float CycleLength() const;
 
     std::vector<Particle> particles;
-    /// What the drawing hands to the cameras, kept from frame to frame.
-    Ref<Mesh> mesh;
     std::vector<int> burstsFired;
     RandomSource random;
     State state = State::Stopped;
