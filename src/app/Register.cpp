@@ -1,5 +1,6 @@
 #include "app/Register.h"
 
+#include "app/sample/Register.h"
 #include "debugdraw/Register.h"
 #include "framework/Register.h"
 
@@ -8,6 +9,7 @@ namespace topfloor {
 void RegisterGame(ClassRegistry& classes) {
     RegisterFramework(classes);
     RegisterDebugDraw(classes);
+    RegisterSample(classes);
 }
 
 } // namespace topfloor

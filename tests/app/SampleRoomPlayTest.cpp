@@ -1,0 +1,107 @@
+#include <cstdlib>
+
+#include "app/Game.h"
+#include "app/sample/Patrol.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Capture.h"
+#include "engine/scene/StateHash.h"
+#include "engine/ui/RectTransform.h"
+#include "support/EngineTest.h"
+
+namespace topfloor {
+namespace {
+
+/// The room that the game opens with, as the game itself opens it.
+class SampleRoomPlay : public EngineTest {
+protected:
+    static constexpr glm::ivec2 size{540, 960};
+
+    void Open(bool drawn) {
+        if (drawn) Services::Install<Window>(Window::Options{.size = size, .visible = false});
+        StartGame();
+        engine->ApplySceneRequests();
+    }
+
+    /// The middle of the button, in screen pixels.
+    static Vec2 ButtonCentre() {
+        const std::array<Vec3, 4> corners = Get<RectTransform>("KnockOver")->WorldCorners();
+        return (Vec2(corners[0]) + Vec2(corners[2])) / 2.f;
+    }
+
+    void Tap(Vec2 position) {
+        Use<Input>().PressFinger(0, position);
+        Step(3);
+        Use<Input>().ReleaseFinger(0);
+        Step();
+    }
+
+    void Picture(const std::string& name) {
+        if (const char* directory = std::getenv("TOPFLOOR_PICTURE_DIR"))
+            SavePng(std::string(directory) + "/" + name + ".png", size, Use<Window>().ReadPixels());
+    }
+};
+
+TEST_F(SampleRoomPlay, TheWalkerGoesRoundThePartitionAndAimsWhereItStands) {
+    Open(false);
+    const Ref<Patrol> walker = Get<Patrol>("Walker");
+    const Ref<Transform> body = Get<Transform>("Walker");
+    const Vec3 start = body->Position();
+
+    // From the first post to the gap at the partition's end, it has to leave the straight line.
+    bool aimed = false;
+    float farthestRight = start.x;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        Step();
+        aimed = aimed || walker->IsAiming();
+        farthestRight = std::max(farthestRight, body->Position().x);
+        if (body->Position().z > 6.5f) break;
+    }
+    EXPECT_GT(body->Position().z, 6.5f) << "it reached the far side of the partition";
+    EXPECT_GT(farthestRight, 0.6f) << "round the partition's end, not through it";
+    EXPECT_TRUE(aimed);
+    EXPECT_TRUE(Get<NavMeshAgent>("Walker")->IsOnNavMesh());
+}
+
+TEST_F(SampleRoomPlay, TappingTheButtonDropsTheWalkerWithABurst) {
+    Open(false);
+    Play(2);
+    Tap(ButtonCentre());
+    EXPECT_TRUE(Get<Patrol>("Walker")->HasFallen());
+    EXPECT_FALSE(Get<NavMeshAgent>("Walker")->IsEnabled());
+    EXPECT_FALSE(Get<ParticleSystem>("Burst")->Particles().empty());
+
+    // The walker stays where it fell.
+    const Vec3 fallen = Get<Transform>("Walker")->Position();
+    Play(2);
+    EXPECT_THAT(Get<Transform>("Walker")->Position(), IsNear(fallen, 0.05f));
+}
+
+TEST_F(SampleRoomPlay, OneSeedAndOneTapPlayTheSameGameTwice) {
+    const auto run = [this] {
+        Open(false);
+        Step(200);
+        Tap(ButtonCentre());
+        Step(196);
+        return StateHash();
+    };
+    const std::uint64_t first = run();
+    Restart();
+    EXPECT_EQ(run(), first);
+}
+
+TEST_F(SampleRoomPlay, PicturesOfTheRoom) {
+    Open(true);
+    Play(6);
+    Picture("sample-walk");
+    Tap(ButtonCentre());
+    Play(0.3f);
+    Picture("sample-fall");
+    Play(2);
+    Picture("sample-fallen");
+}
+
+} // namespace
+} // namespace topfloor
