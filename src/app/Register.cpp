@@ -1,7 +1,11 @@
 #include "app/Register.h"
 
+#include "sdk/Register.h"
+
 namespace topfloor {
 
-void RegisterGame(ClassRegistry&) {}
+void RegisterGame(ClassRegistry& classes) {
+    RegisterSdk(classes);
+}
 
 } // namespace topfloor

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/DataDirectory.h"
+#include "sdk/AdvertCard.h"
 #include "sdk/RemoteConfig.h"
 
 namespace topfloor {
@@ -128,6 +129,7 @@ void Sdk::Note(std::string operation, std::string_view place) {
 }
 
 void Sdk::Open(Showing advert) {
+    if (!card) card = AdvertCard::Create();
     showing = std::move(advert);
     EventAdvertChanged();
 }

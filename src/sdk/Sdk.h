@@ -14,6 +14,7 @@
 
 namespace topfloor {
 
+class AdvertCard;
 struct RemoteConfig;
 
 /// A local stand-in for the publisher's SDK: adverts, consent, the rate prompt and the remote configuration, with no
@@ -112,6 +113,8 @@ private:
     void Close(bool watched);
 
     std::unique_ptr<RemoteConfig> config;
+    /// Made with the first advert.
+    Ref<AdvertCard> card;
     Answers answers;
     std::deque<Request> requests;
     std::optional<Showing> showing;
