@@ -85,5 +85,21 @@ TEST_F(AdvertCardTest, WhileTheCardShowsTheGamesButtonsTakeNoTouch) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(AdvertCardTest, ABannerSwitchedOnStaysAlongTheBottomAcrossLoads) {
+    Sdk::ShowBanner();
+    EXPECT_FALSE(Sdk::IsBannerShown());
+
+    Sdk::Script().bannerAvailable = true;
+    Sdk::ShowBanner();
+    Sdk::ShowBanner();
+    LoadScene("");
+    Step();
+    EXPECT_TRUE(Sdk::IsBannerShown());
+    Draw();
+    Save("advert-banner");
+    EXPECT_GT(PixelAt(270, 20).r, 200);
+    EXPECT_LT(PixelAt(270, 200).r, 60);
+}
+
 } // namespace
 } // namespace topfloor
