@@ -16,7 +16,7 @@ struct NavMeshBuildSettings {
     float agentClimb = 0.4f;
     /// The steepest slope that counts as floor, in degrees.
     float agentSlope = 45;
-    float cellSize = 0.25f;
+    float cellSize = 0.2f;
     float cellHeight = 0.1f;
     /// Walkable islands smaller than this, in square cells, are dropped.
     int minRegionArea = 8;
