@@ -55,7 +55,7 @@ public:
     void Advance(float delta);
 
 private:
-    enum class Kind { Position, Rotation, Scale, Float, Vector2, Vector3, Colour };
+    enum class Kind { Position, Rotation, Scale, Active, Enabled, Float, Vector2, Vector3, Colour, Switch, Whole };
 
     /// One animated property, and its value when nothing animates it.
     struct Binding {
