@@ -8,7 +8,10 @@ void RegisterEngine(ClassRegistry& classes) {
     classes.Add<Transform>();
     RegisterAnimation(classes);
     RegisterAudio(classes);
+    RegisterInterface(classes);
     RegisterNavigation(classes);
+    RegisterParticles(classes);
+    RegisterPhysics(classes);
     RegisterRender(classes);
 }
 
