@@ -10,6 +10,7 @@
 #include <recastnavigation/Recast.h>
 
 #include "engine/navigation/NavMeshData.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -67,6 +68,20 @@ void NavMeshBuilder::AddBox(Vec3 center, Vec3 size, Quat rotation, int area) {
         }
     }
     AddTriangles(corners, indices, area);
+}
+
+void NavMeshBuilder::AddStaticColliders(const Scene& scene, int area) {
+    for (const Ref<SceneObject>& root : scene.Roots()) {
+        root->ForEachObject(Search::Active, [&](SceneObject& object) {
+            for (const Ref<Collider>& collider : object.GetComponents<Collider>()) {
+                if (!collider->IsRunning() || collider->IsTrigger() || collider->AttachedRigidbody()) continue;
+                std::vector<Vec3> points;
+                std::vector<int> indices;
+                collider->AppendTriangles(points, indices);
+                AddTriangles(points, indices, area);
+            }
+        });
+    }
 }
 
 void NavMeshBuilder::AddStaticMeshes(const Scene& scene, int area) {
