@@ -20,7 +20,7 @@ namespace {
 
 constexpr int verticesPerPolygon = 6;
 constexpr int maxQueryNodes = 4096;
-/// Recast's area 0 is "not walkable", so area n of ours is n + 1 of its own.
+/// The library's area 0 means "not walkable", so area n of ours is n + 1 of its own.
 constexpr int firstArea = 1;
 
 template <class T, void (*Free)(T*)>
@@ -135,7 +135,7 @@ bool NavMeshBuilder::Bake(const NavMeshBuildSettings& settings) const {
                              config.ch)) {
         throw std::runtime_error("the navigation grid could not be made");
     }
-    // Recast marks what is flat enough; the areas that were asked for replace its own mark.
+    // The library marks what is flat enough; the areas that were asked for replace its own mark.
     std::vector<unsigned char> walkable(triangleCount, 0);
     rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices.data(), vertexCount, triangles.data(),
                             triangleCount, walkable.data());
