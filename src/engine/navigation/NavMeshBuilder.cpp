@@ -204,6 +204,7 @@ bool NavMeshBuilder::Bake(const NavMeshBuildSettings& settings) const {
     if (dtStatusFailed(data->query->init(data->mesh.get(), maxQueryNodes))) {
         throw std::runtime_error("the navigation queries could not be prepared");
     }
+    data->lift = config.ch;
     navMesh.SetData(std::move(data));
     return true;
 }

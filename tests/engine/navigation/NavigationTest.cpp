@@ -63,7 +63,9 @@ TEST_F(Navigating, AnAgentKnowsItsRemainingDistanceAtOnceAndArrivesAndStops) {
 
     EXPECT_TRUE(PlayUntil([&] { return agent->RemainingDistance() < 0.01f; }, path.Length() / 4 + 2));
     Step();
-    EXPECT_THAT(agent->GetTransform().Position(), IsNear({1, 0, 5}, 0.15f));
+    // The mesh lies a little above the floor, and the walker's feet stand on the floor itself.
+    EXPECT_THAT(agent->GetTransform().Position(), IsNear({1, 0, 5}, 0.1f));
+    EXPECT_NEAR(agent->GetTransform().Position().y, 0, 0.02f);
     EXPECT_THAT(agent->Velocity(), IsNear({}));
     // It turned to face its last leg.
     EXPECT_GT(
@@ -90,7 +92,7 @@ TEST_F(Navigating, AStoppedAgentHoldsUntilResumedAndAWarpForgetsThePath) {
 
     EXPECT_TRUE(agent->Warp({6, 1.5f, 6}));
     EXPECT_FALSE(agent->HasPath());
-    EXPECT_THAT(agent->GetTransform().Position(), IsNear({6, 0, 6}, 0.12f));
+    EXPECT_THAT(agent->GetTransform().Position(), IsNear({6, 0, 6}, 0.02f));
 }
 
 TEST_F(Navigating, AnAreaMaskKeepsAWalkerOffTheOtherAreas) {
