@@ -37,6 +37,7 @@ void Animator::Describe(Fields<Animator>& fields) {
     fields.Require("controller", &Animator::controller);
     fields.Add("speed", &Animator::speed);
     fields.Add("applyRootMotion", &Animator::applyRootMotion);
+    fields.Add("unscaledTime", &Animator::unscaledTime);
 }
 
 void Animator::Pose::Reset(std::size_t size) {

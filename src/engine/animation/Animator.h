@@ -51,6 +51,10 @@ public:
     /// Finds the animated objects again, after the hierarchy below has changed.
     void Rebind();
 
+    /// Whether it plays on real time, as interface animations do while the game is paused.
+    bool UsesUnscaledTime() const { return unscaledTime; }
+    void SetUnscaledTime(bool on) { unscaledTime = on; }
+
     /// Moves time on by `delta` seconds and poses the objects. The engine calls it once a frame.
     void Advance(float delta);
 
@@ -111,6 +115,7 @@ private:
     Ref<AnimatorController> controller;
     float speed = 1;
     bool applyRootMotion = false;
+    bool unscaledTime = false;
 
     mutable bool bound = false;
     mutable std::vector<float> values;

@@ -168,6 +168,17 @@ TEST_F(Animating, AnEventReachesADisabledComponentOncePerPass) {
     EXPECT_EQ(std::count(gauge->notes.begin(), gauge->notes.end(), -1), 4);
 }
 
+TEST_F(Animating, AnAnimatorOnRealTimePlaysWhileTheGameIsPaused) {
+    Write("animations/test/solo.yaml", "layers: [{states: [{name: Lift, clip: test/lift}]}]");
+    for (const bool unscaled : {true, false}) {
+        Rig("test/solo", unscaled ? "unscaledTime: true" : "");
+        Time::SetScale(0);
+        Play(0.5f);
+        EXPECT_NEAR(Get<Gauge>("Body")->level, unscaled ? 1.f : 0.f, 0.04f) << unscaled;
+        Time::SetScale(1);
+    }
+}
+
 TEST_F(Animating, AnEventThatNothingTakesIsAnError) {
     Write("animations/test/ticker.yaml", "layers: [{states: [{name: Tick, clip: test/ticking}]}]");
     Rig("test/ticker");
