@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/particles/ParticleQuads.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -8,16 +10,25 @@ namespace topfloor {
 
 class ParticleSystem;
 
-/// Hands each system's particles to the frame's cameras as one mesh of squares that face the main camera.
+/// Hands the frame's particles to the cameras as squares that face the main camera. Systems that share a material and
+/// a layer go together as one mesh, so a busy fight costs few draw calls.
 class ParticleDrawing {
 public:
-    /// Queues the system for this frame's drawing; does nothing without a main camera.
-    void Draw(ParticleSystem& system);
+    /// Queues the live particles of these systems for this frame's drawing; does nothing without a main camera.
+    void Draw(const std::vector<ParticleSystem*>& systems);
 
 private:
-    Ref<Material> DefaultMaterial();
+    struct Batch {
+        Ref<Material> material;
+        int layer = 0;
+        ParticleQuads quads;
+    };
 
-    ParticleQuads quads;
+    Ref<Material> MaterialOf(const ParticleSystem& system);
+
+    /// Kept from frame to frame, so that their buffers are reused.
+    std::vector<Batch> batches;
+    std::vector<Ref<Mesh>> meshes;
     Ref<Material> fallback;
 };
 

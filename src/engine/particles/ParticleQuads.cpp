@@ -7,12 +7,14 @@
 
 namespace topfloor {
 
-void ParticleQuads::Build(const ParticleSystem& system, Vec3 eye, Vec3 right, Vec3 up) {
+void ParticleQuads::Clear() {
     vertices.clear();
     uvs.clear();
     colors.clear();
     triangles.clear();
+}
 
+void ParticleQuads::Append(const ParticleSystem& system, Vec3 eye, Vec3 right, Vec3 up) {
     struct Placed {
         Vec3 center;
         float distance;

@@ -16,7 +16,13 @@ class ParticleSystem;
 struct ParticleQuads {
     /// Replaces what it held with the system's live particles, as seen by a camera at `eye` whose screen's right and
     /// up point along `right` and `up`.
-    void Build(const ParticleSystem& system, Vec3 eye, Vec3 right, Vec3 up);
+    void Build(const ParticleSystem& system, Vec3 eye, Vec3 right, Vec3 up) {
+        Clear();
+        Append(system, eye, right, up);
+    }
+    /// The same, after what it holds: systems that share a look are drawn together, each one's squares in order.
+    void Append(const ParticleSystem& system, Vec3 eye, Vec3 right, Vec3 up);
+    void Clear();
 
     std::vector<Vec3> vertices;
     std::vector<Vec2> uvs;

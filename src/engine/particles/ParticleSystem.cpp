@@ -233,9 +233,17 @@ void ParticleSystem::FireBursts(float to) {
     }
 }
 
+bool ParticleSystem::BelowStillGoing() const {
+    // A system below that loops would go on for ever, so it is not waited for.
+    const auto below = GetComponentsInChildren<ParticleSystem>(Search::All);
+    return std::any_of(below.begin(), below.end(), [this](const Ref<ParticleSystem>& system) {
+        return &*system != this && (!system->particles.empty() || (system->emitting && !system->looping));
+    });
+}
+
 void ParticleSystem::EndIfDone() {
     if (state == State::Playing && !emitting && particles.empty()) state = State::Stopped;
-    if (!endPending || state != State::Stopped || !particles.empty()) return;
+    if (!endPending || state != State::Stopped || !particles.empty() || BelowStillGoing()) return;
     endPending = false;
     switch (stopAction) {
         case ParticleStopAction::None: break;

@@ -7,7 +7,6 @@
 #include "engine/particles/Particle.h"
 #include "engine/particles/ParticleModules.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
 namespace topfloor {
@@ -19,7 +18,8 @@ enum class ParticleSpace {
     World,
 };
 
-/// What happens to the object when the system has stopped and its last particle has died.
+/// What happens to the object when the system has stopped and its last particle has died, and those below it have
+/// finished too (all but any that loop).
 enum class ParticleStopAction { None, Disable, Destroy, Callback };
 
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
@@ -105,7 +105,6 @@ public:
 
 private:
     friend class ParticleWorld;
-    friend class ParticleDrawing;
     enum class State { Stopped, Playing, Paused };
 
     void Awake() override;
@@ -120,13 +119,13 @@ private:
     void LetOut(float seconds);
     /// Lets out the bursts that are due by `to` seconds into the cycle.
     void FireBursts(float to);
+    /// Runs the stop action once this system and those below it are done.
     void EndIfDone();
+    bool BelowStillGoing() const;
     float FrameSeconds() const;
     float CycleLength() const;
 
     std::vector<Particle> particles;
-    /// What the drawing hands to the cameras, kept from frame to frame.
-    Ref<Mesh> mesh;
     std::vector<int> burstsFired;
     RandomSource random;
     State state = State::Stopped;

@@ -21,9 +21,7 @@ void ParticleWorld::Step(Phase phase) {
     for (ParticleSystem* system : due) {
         if (system->registered) system->Advance(system->FrameSeconds());
     }
-    for (ParticleSystem* system : systems) {
-        if (system->ParticleCount() > 0) drawing.Draw(*system);
-    }
+    drawing.Draw(systems);
 }
 
 } // namespace topfloor

@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/scene/Objects.h"
 
 namespace topfloor {
 namespace {
@@ -29,9 +31,15 @@ TEST_F(ParticleDrawingTest, ParticlesShowInTheirColourFacingTheCamera) {
     }
     EXPECT_EQ(Brightness(AtWorld(*camera, {-2, 0, 0})), 0) << "nothing where no particle is";
 
+    const Ref<ParticleSystem> other = Instantiate(fx);
+    other->Emit(1);
+    Draw();
+    const int together = Use<Graphics>().LastFrame().drawCalls;
     fx->Clear();
+    other->Clear();
     Draw();
     EXPECT_EQ(Brightness(AtWorld(*camera, {0, 0, 0})), 0) << "a cleared system leaves nothing behind";
+    EXPECT_EQ(together - Use<Graphics>().LastFrame().drawCalls, 1) << "systems of one look are drawn together";
 }
 
 } // namespace

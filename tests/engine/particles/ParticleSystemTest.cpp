@@ -1,3 +1,4 @@
+#include "engine/content/AssetLibrary.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleQuads.h"
@@ -252,6 +253,29 @@ TEST_F(ParticleSystemTest, QuadsFaceTheCameraFarthestFirstAndWindClockwise) {
     const Vec2 c = onScreen(quads.vertices[quads.triangles[2]]);
     const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     EXPECT_LT(cross, 0);
+}
+
+TEST_F(ParticleSystemTest, AnEffectTemplatePlaysWhereItIsPlacedAndRemovesItselfWhenDone) {
+    Write("templates/test/hit_burst.yaml", R"(
+        ParticleSystem: {looping: false, duration: 0.2, startLifetime: 0.3, simulationSpace: World, stopAction: Destroy,
+                         emission: {rate: 0, bursts: [{count: 10}]}, shape: {type: Sphere, radius: 0.1}}
+        children:
+          - name: Smoke
+            ParticleSystem: {looping: false, duration: 0.2, startLifetime: 0.5, emission: {rate: 0, bursts: [{count: 4}]}}
+    )");
+    LoadScene("");
+    const Ref<SceneObject> mould = LoadTemplate("test/hit_burst");
+    EXPECT_FALSE(mould->GetComponent<ParticleSystem>()->IsPlaying()) << "a template sleeps";
+
+    const Ref<ParticleSystem> burst = Instantiate(mould->GetComponent<ParticleSystem>(), {.position = Vec3(4, 0, 0)});
+    Step();
+    ASSERT_EQ(burst->ParticleCount(), 10);
+    for (const Particle& particle : burst->Particles()) EXPECT_NEAR(Length(particle.position - Vec3(4, 0, 0)), 0, 0.2f);
+    Play(0.4f);
+    EXPECT_TRUE(burst) << "the burst is done, but its object stays while the smoke below lives";
+    EXPECT_FALSE(burst->IsAlive(false));
+    Play(0.3f);
+    EXPECT_FALSE(burst);
 }
 
 } // namespace
