@@ -84,6 +84,7 @@ TEST_F(SampleRoomPlay, OneSeedAndOneTapPlayTheSameGameTwice) {
         Open(false);
         Step(200);
         Tap(ButtonCentre());
+        EXPECT_TRUE(Get<Patrol>("Walker")->HasFallen());
         Step(196);
         return StateHash();
     };
