@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/sample/Patrol.h"
+#include "engine/audio/Speakers.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
@@ -65,13 +66,24 @@ TEST_F(SampleRoomPlay, TheWalkerGoesRoundThePartitionAndAimsWhereItStands) {
     EXPECT_TRUE(Get<NavMeshAgent>("Walker")->IsOnNavMesh());
 }
 
-TEST_F(SampleRoomPlay, TappingTheButtonDropsTheWalkerWithABurst) {
+TEST_F(SampleRoomPlay, TappingTheButtonDropsTheWalkerWithABurstAndAThud) {
+    Services::Install<Speakers>(Speakers::Output::Memory);
     Open(false);
     Play(2);
+    const auto loudest = [] {
+        float peak = 0;
+        for (const Vec2& sample : Use<Speakers>().Render(frameTime)) peak = std::max(peak, std::abs(sample.x));
+        return peak;
+    };
+    EXPECT_LT(loudest(), 1e-4f) << "the room is quiet until the tap";
+
     Tap(ButtonCentre());
     EXPECT_TRUE(Get<Patrol>("Walker")->HasFallen());
     EXPECT_FALSE(Get<NavMeshAgent>("Walker")->IsEnabled());
     EXPECT_FALSE(Get<ParticleSystem>("Burst")->Particles().empty());
+    float heard = 0;
+    for (int frame = 0; frame < 10; ++frame, Step()) heard = std::max(heard, loudest());
+    EXPECT_GT(heard, 0.05f);
 
     // The walker stays where it fell.
     const Vec3 fallen = Get<Transform>("Walker")->Position();
