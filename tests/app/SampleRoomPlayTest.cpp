@@ -39,9 +39,10 @@ protected:
         Step();
     }
 
-    void Picture(const std::string& name) {
+    /// Keeps what was drawn when the environment names a folder for pictures.
+    static void Picture(const std::string& name, const std::vector<std::uint8_t>& rgba) {
         if (const char* directory = std::getenv("TOPFLOOR_PICTURE_DIR"))
-            SavePng(std::string(directory) + "/" + name + ".png", size, Use<Window>().ReadPixels());
+            SavePng(std::string(directory) + "/" + name + ".png", size, rgba);
     }
 };
 
@@ -105,15 +106,28 @@ TEST_F(SampleRoomPlay, OneSeedAndOneTapPlayTheSameGameTwice) {
     EXPECT_EQ(run(), first);
 }
 
-TEST_F(SampleRoomPlay, PicturesOfTheRoom) {
+TEST_F(SampleRoomPlay, TheRoomIsDrawnLitUnderItsInterfaceAndTheWalkerEndsOnTheFloor) {
     Open(true);
-    Play(6);
-    Picture("sample-walk");
+    Play(4);
+    std::vector<std::uint8_t> picture = Use<Window>().ReadPixels();
+    Picture("sample-room", picture);
+    const auto at = [&](Vec2 screen) {
+        const std::size_t index =
+            (static_cast<std::size_t>(size.y - 1 - RoundToInt(screen.y)) * size.x + RoundToInt(screen.x)) * 4;
+        return glm::ivec3(picture[index], picture[index + 1], picture[index + 2]);
+    };
+    int dark = 0;
+    for (std::size_t i = 0; i < picture.size(); i += 4) dark += picture[i] + picture[i + 1] + picture[i + 2] < 60;
+    EXPECT_LT(dark, static_cast<int>(picture.size() / 4 / 200)) << "nothing is left black or unlit";
+    const glm::ivec3 button = at(ButtonCentre() + Vec2(0, 45));
+    EXPECT_GT(button.r, 200) << "the button is drawn over the room";
+    EXPECT_GT(button.r, button.b + 80);
+
     Tap(ButtonCentre());
-    Play(0.3f);
-    Picture("sample-fall");
     Play(2);
-    Picture("sample-fallen");
+    Picture("sample-fallen", Use<Window>().ReadPixels());
+    const Vec3 head = Named("Walker").FindChild("Hips/Spine/Chest/Neck/Head")->GetTransform().Position();
+    EXPECT_LT(head.y, 0.6f) << "the walker lies on the floor";
 }
 
 } // namespace
