@@ -183,9 +183,20 @@ void Canvases::Draw() {
         RectTransform& rect = graphic.GetRectTransform();
         const Mat4& matrix = rect.Matrix();
         graphic.Populate(mesh, Length(Vec3(matrix[0])));
+        Color tint = graphic.Tint();
+        float flash = 0;
+        float fill = 1;
+        if (const Ref<Material>& material = graphic.GetMaterial()) {
+            if (material->HasProperty("_Color")) tint = tint * material->GetColor("_Color");
+            if (const float* value = material->FindFloat("_Flash")) flash = Clamp01(*value);
+            if (const float* value = material->FindFloat("_Fill")) fill = Clamp01(*value);
+        }
+        const Rect area = rect.GetRect();
         for (UiVertex& vertex : mesh.vertices) {
+            const float across = area.size.x > 0 ? (vertex.position.x - area.min.x) / area.size.x : 0;
+            vertex.effect = {across, flash, fill};
             vertex.position = Vec2(matrix * Vec4(vertex.position, 0, 1));
-            vertex.color = vertex.color * graphic.Tint();
+            vertex.color = vertex.color * tint;
             vertex.color.a *= alpha;
         }
         painter->Add(mesh, graphic.MainTexture(), clip);
