@@ -115,6 +115,9 @@ Vec2 Canvas::Size() const {
 
 void Canvas::UpdateLayout() {
     auto& rect = RectOf(*this);
+    // A canvas inside another is an element of that one, placed by its anchors when the outer one is laid out.
+    const Ref<Transform> parent = rect.Parent();
+    if (parent && parent->GetComponentInParent<Canvas>()) return;
     if (renderMode == RenderMode::ScreenSpace) {
         const float scale = ScaleFactor();
         rect.rootSize = Size();
