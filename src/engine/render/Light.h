@@ -32,8 +32,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Color color{1, 0.96f, 0.88f};
-    float intensity = 0.75f;
+    Color color{1, 0.95f, 0.86f};
+    float intensity = 0.6f;
     LightShadows shadows = LightShadows::Soft;
     float shadowStrength = 0.7f;
     float shadowDistance = 40;

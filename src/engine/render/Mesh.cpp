@@ -6,8 +6,15 @@
 #include <fmt/format.h>
 
 #include "engine/render/GpuLayout.h"
+#include "engine/render/Model.h"
 
 namespace topfloor {
+
+Ref<Mesh> Mesh::FromContent(const Node& node, Reader& reader) {
+    Ref<Model> model;
+    ReadValue(node, reader, model);
+    return model ? model->GetMesh() : nullptr;
+}
 
 Mesh::~Mesh() {
     if (array) glDeleteVertexArrays(1, &array);
@@ -22,6 +29,7 @@ void Mesh::Clear() {
     colors.clear();
     boneIndices.clear();
     boneWeights.clear();
+    boneNames.clear();
     submeshes.assign(1, {});
     bounds = {};
     MarkChanged();
@@ -34,6 +42,7 @@ void Mesh::CopyFrom(const Mesh& other) {
     colors = other.colors;
     boneIndices = other.boneIndices;
     boneWeights = other.boneWeights;
+    boneNames = other.boneNames;
     submeshes = other.submeshes;
     bounds = other.bounds;
     MarkChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -14,6 +15,9 @@ namespace topfloor {
 /// change.
 class Mesh : public Asset {
 public:
+    /// In content, a mesh is named by its model: `desk` is the recipe content/models/desk.yaml.
+    static Ref<Mesh> FromContent(const Node& node, Reader& reader);
+
     Mesh() = default;
     ~Mesh() override;
 
@@ -37,6 +41,9 @@ public:
     void SetUVs(std::vector<Vec2> list);
     void SetColors(std::vector<Color> list);
     void SetBoneWeights(std::vector<glm::ivec4> indices, std::vector<Vec4> weights);
+    /// The names of the bones that the indices stand for, by which a skinned renderer finds them in a skeleton.
+    const std::vector<std::string>& BoneNames() const { return boneNames; }
+    void SetBoneNames(std::vector<std::string> names) { boneNames = std::move(names); }
     /// Corners three by three, wound clockwise seen from the front. Throws when an index is out of range.
     void SetTriangles(std::vector<int> indices, int submesh = 0);
     const std::vector<int>& Triangles(int submesh = 0) const;
@@ -64,6 +71,7 @@ private:
     std::vector<Color> colors;
     std::vector<glm::ivec4> boneIndices;
     std::vector<Vec4> boneWeights;
+    std::vector<std::string> boneNames;
     std::vector<std::vector<int>> submeshes{{}};
     topfloor::Bounds bounds;
 

@@ -3,11 +3,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace topfloor {
 
 void RegisterRender(ClassRegistry& classes) {
-    classes.Add<Material, Camera, Light, MeshFilter, MeshRenderer>();
+    classes.Add<Material, Model, Camera, Light, MeshFilter, MeshRenderer, SkinnedMeshRenderer>();
 }
 
 } // namespace topfloor

@@ -34,9 +34,9 @@ public:
     static void SetFogEndDistance(float distance) { Use<RenderSettings>().fogEnd = distance; }
 
 private:
-    Color sky{0.78f, 0.82f, 0.9f};
-    Color equator{0.6f, 0.6f, 0.64f};
-    Color ground{0.42f, 0.4f, 0.42f};
+    Color sky{0.6f, 0.64f, 0.72f};
+    Color equator{0.5f, 0.5f, 0.54f};
+    Color ground{0.36f, 0.34f, 0.36f};
     bool fog = false;
     Color fogColor{0.75f, 0.82f, 0.9f};
     FogMode fogMode = FogMode::Linear;

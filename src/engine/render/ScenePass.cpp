@@ -64,12 +64,13 @@ void ScenePass::Draw(const View& view, const Lighting& lighting, std::span<const
     const auto firstTransparent = std::ranges::find_if(
         visible, [](const DrawItem* item) { return item->material->RenderQueue() >= transparentQueue; });
 
-    // Opaque surfaces; marked figures leave 1 in the stencil, so that their silhouette skips where they show.
+    // Opaque surfaces. Each leaves in the stencil whether it is a marked figure, so that a silhouette shows only
+    // where something else ended up in front, whatever the order of drawing.
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(0xff);
     for (auto at = visible.begin(); at != firstTransparent; ++at) {
         const DrawItem& item = **at;
         glStencilFunc(GL_ALWAYS, item.silhouette ? 1 : 0, 0xff);
-        glStencilMask(item.silhouette ? 0xff : 0);
         const ShaderInfo& shader = FindShader(item.material->ShaderName());
         const unsigned variant = VariantOf(item) | (lighting.shadows && shader.lit ? Variant::shadowed : 0u);
         GpuProgram& program = Use<Programs>().Get(shader, variant, item.material->Keywords());
