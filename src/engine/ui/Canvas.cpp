@@ -83,7 +83,6 @@ void Arrange(SceneObject& object) {
 } // namespace
 
 void Canvas::Describe(Fields<Canvas>& fields) {
-    fields.Add("renderMode", &Canvas::renderMode);
     fields.Add("referenceResolution", &Canvas::referenceResolution);
     fields.Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     fields.Add("sortingOrder", &Canvas::sortingOrder);
@@ -102,14 +101,12 @@ void Canvas::OnDisable() {
 }
 
 float Canvas::ScaleFactor() const {
-    if (renderMode == RenderMode::WorldSpace) return 1;
     const Vec2 ratio = Screen::Size() / glm::max(referenceResolution, Vec2(1));
     // Blended in logarithms, so that halfway between the axes is as far from doubling as from halving.
     return std::exp(Lerp(std::log(ratio.x), std::log(ratio.y), matchWidthOrHeight));
 }
 
 Vec2 Canvas::Size() const {
-    if (renderMode == RenderMode::WorldSpace) return dynamic_cast<RectTransform&>(GetTransform()).Size();
     return Screen::Size() / ScaleFactor();
 }
 
@@ -118,13 +115,10 @@ void Canvas::UpdateLayout() {
     // A canvas inside another is an element of that one, placed by its anchors when the outer one is laid out.
     const Ref<Transform> parent = rect.Parent();
     if (parent && parent->GetComponentInParent<Canvas>()) return;
-    if (renderMode == RenderMode::ScreenSpace) {
-        const float scale = ScaleFactor();
-        rect.rootSize = Size();
-        rect.pivot = {0.5f, 0.5f};
-        rect.SetLocalPose({Screen::Size() * 0.5f, 0}, Quat(1, 0, 0, 0));
-        rect.SetLocalScale(scale);
-    }
+    rect.rootSize = Size();
+    rect.pivot = {0.5f, 0.5f};
+    rect.SetLocalPose({Screen::Size() * 0.5f, 0}, Quat(1, 0, 0, 0));
+    rect.SetLocalScale(ScaleFactor());
     Arrange(GetObject());
 }
 
@@ -205,7 +199,6 @@ void Canvases::Draw() {
         painter->Add(mesh, graphic.MainTexture(), clip);
     }};
     for (Canvas* canvas : Sorted()) {
-        if (canvas->GetRenderMode() != RenderMode::ScreenSpace) continue;
         walker.Walk(canvas->GetObject(), 1, std::nullopt, true, true);
     }
     // The texts above may have drawn new glyphs.
@@ -220,7 +213,6 @@ int Canvases::DrawCallsOfLastFrame() const {
 std::optional<UiHit> Canvases::Raycast(Vec2 screenPoint) {
     std::optional<UiHit> top;
     for (Canvas* canvas : Sorted()) {
-        if (canvas->GetRenderMode() != RenderMode::ScreenSpace) continue;
         Walker walker{[&](Graphic& graphic, float, const std::optional<Rect>& clip, bool catches) {
             if (!catches || !graphic.RaycastTarget()) return;
             if (clip && !clip->Contains(screenPoint)) return;
