@@ -17,7 +17,7 @@ class Canvas : public Behaviour {
 public:
     static void Describe(Fields<Canvas>& fields);
 
-    /// Canvas units per screen pixel's inverse: pixels per unit of the layout.
+    /// Screen pixels per canvas unit.
     float ScaleFactor() const;
     /// The canvas's size in its own units.
     Vec2 Size() const;
