@@ -12,6 +12,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace topfloor {
@@ -74,6 +75,15 @@ struct BodyLink {
     bool moved = false;
 };
 
+struct JointLink {
+    Joint* joint = nullptr;
+    PhysicsWorld* world = nullptr;
+    std::uint64_t serial = 0;
+    std::unique_ptr<btTypedConstraint> constraint;
+    BodyLink* own = nullptr;
+    BodyLink* other = nullptr;
+};
+
 /// Two colliders that touched in a step, told from the side with the lower serial number.
 struct Touch {
     Ref<Collider> a;
@@ -94,6 +104,8 @@ struct PhysicsWorld {
     void Remove(ColliderLink& link);
     void Add(BodyLink& link);
     void Remove(BodyLink& link);
+    void Add(JointLink& link);
+    void Remove(JointLink& link);
 
     void Catch();
     void Step(float seconds);
@@ -114,6 +126,7 @@ struct PhysicsWorld {
     // In the order of their waking, which all later work follows.
     std::vector<ColliderLink*> colliders;
     std::vector<BodyLink*> bodies;
+    std::vector<JointLink*> joints;
     std::set<PairKey> ignored;
     std::map<PairKey, Touch> touching;
     /// Something waits for Catch.
@@ -127,6 +140,8 @@ private:
     void Rebuild(BodyLink& link);
     void Configure(BodyLink& link);
     void Teleport(BodyLink& link, const btTransform& pose);
+    void Connect(JointLink& link);
+    void Disconnect(JointLink& link);
     void Follow(BodyLink& link);
     void WriteBack();
     void SweepTriggers(std::map<PairKey, Touch>& found);
