@@ -68,6 +68,9 @@ struct BodyLink {
     /// Triggers that follow the body on objects of their own.
     std::vector<ColliderLink*> followers;
     btTransform previous = btTransform::getIdentity();
+    /// As it was before the last step, which a collision's relative velocity is measured with.
+    btVector3 linearBefore{0, 0, 0};
+    btVector3 angularBefore{0, 0, 0};
     btTransform current = btTransform::getIdentity();
     std::optional<Vec3> targetPosition;
     std::optional<Quat> targetRotation;
