@@ -102,6 +102,8 @@ void PhysicsWorld::WriteBack() {
 }
 
 void PhysicsWorld::Interpolate(float blend) {
+    // A body that game code has put somewhere since the last step is drawn there.
+    Catch();
     writingPoses = true;
     for (BodyLink* link : bodies) {
         if (link->body->Interpolation() != RigidbodyInterpolation::Interpolate || link->body->IsKinematic()) continue;
