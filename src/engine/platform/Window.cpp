@@ -5,8 +5,11 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 
 namespace topfloor {
 
@@ -21,6 +24,21 @@ bool HasDisplay() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
+}
+
+/// Keeps the GL driver's libraries loaded until the process ends. Unloaded with the context, the driver leaves memory
+/// behind that the leak checker can no longer trace, and loading it again for the next window is slow.
+void PinDriver() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("/dri/") != name.npos || name.find("libEGL_mesa") != name.npos ||
+                name.find("libLLVM") != name.npos || name.find("libglapi") != name.npos) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
 }
 
 [[noreturn]] void Fail(const char* what) {
@@ -62,9 +80,12 @@ Window::Window(const Options& options) : handles(new Handles) {
         if (!handles->context) Fail("no GLES 3 context");
     }
     SDL_GL_MakeCurrent(handles->window, handles->context);
+    PinDriver();
     // The frame loop keeps its own pace, whatever the display's refresh rate.
     SDL_GL_SetSwapInterval(0);
     id = SDL_GetWindowID(handles->window);
+    // A window whose events nobody reads is taken for a hung one, and could not be closed.
+    Use<Input>();
     Log::Info("Drawing with {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
@@ -82,7 +103,9 @@ glm::ivec2 Window::Size() {
     return size;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(handles->window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(handles->window);
+}
 
 std::vector<std::uint8_t> Window::ReadPixels() const {
     const glm::ivec2 size = Size();

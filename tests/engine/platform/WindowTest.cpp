@@ -1,7 +1,6 @@
-#include "engine/platform/Window.h"
-
 #include <GLES3/gl3.h>
 
+#include "engine/platform/Window.h"
 #include "support/EngineTest.h"
 
 namespace topfloor {

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Shapes.h"
+#include "engine/scene/Asset.h"
+
+namespace topfloor {
+
+/// Triangles with their corners' positions, normals, texture coordinates and colours, in one or more submeshes. Each
+/// submesh is drawn with the renderer's material of the same index. It goes to the GPU when it is first drawn after a
+/// change.
+class Mesh : public Asset {
+public:
+    /// In content, a mesh is named by its model: `desk` is the recipe content/models/desk.yaml.
+    static Ref<Mesh> FromContent(const Node& node, Reader& reader);
+
+    Mesh() = default;
+    ~Mesh() override;
+
+    /// Drops every corner and triangle.
+    void Clear();
+    /// Takes the corners and triangles of another mesh.
+    void CopyFrom(const Mesh& other);
+
+    const std::vector<Vec3>& Vertices() const { return vertices; }
+    const std::vector<Vec3>& Normals() const { return normals; }
+    const std::vector<Vec2>& UVs() const { return uvs; }
+    const std::vector<Color>& Colors() const { return colors; }
+    /// Up to four bones for each corner, and their weights, for skinning.
+    const std::vector<glm::ivec4>& BoneIndices() const { return boneIndices; }
+    const std::vector<Vec4>& BoneWeights() const { return boneWeights; }
+
+    /// The other lists are dropped when their length no longer matches.
+    void SetVertices(std::vector<Vec3> positions);
+    void SetNormals(std::vector<Vec3> list);
+    /// An empty list takes the coordinates away.
+    void SetUVs(std::vector<Vec2> list);
+    void SetColors(std::vector<Color> list);
+    void SetBoneWeights(std::vector<glm::ivec4> indices, std::vector<Vec4> weights);
+    /// The names of the bones that the indices stand for, by which a skinned renderer finds them in a skeleton.
+    const std::vector<std::string>& BoneNames() const { return boneNames; }
+    void SetBoneNames(std::vector<std::string> names) { boneNames = std::move(names); }
+    /// Corners three by three, wound clockwise seen from the front. Throws when an index is out of range.
+    void SetTriangles(std::vector<int> indices, int submesh = 0);
+    const std::vector<int>& Triangles(int submesh = 0) const;
+    int SubMeshCount() const { return static_cast<int>(submeshes.size()); }
+    void SetSubMeshCount(int count);
+    int TriangleCount() const;
+
+    /// Normals from the triangles, shared where they share a corner. A mesh with its own corners per face looks flat.
+    void RecalculateNormals();
+    /// The box round the vertices, in the mesh's own space.
+    const topfloor::Bounds& Bounds() const { return bounds; }
+
+    /// Binds the mesh for drawing, uploading it if it changed. Needs the Window's context.
+    void Bind() const;
+    /// Where in the index buffer a submesh starts, and how many indices it has.
+    std::pair<std::size_t, int> Range(int submesh) const;
+
+private:
+    void Upload() const;
+    void MarkChanged() { stale = true; }
+
+    std::vector<Vec3> vertices;
+    std::vector<Vec3> normals;
+    std::vector<Vec2> uvs;
+    std::vector<Color> colors;
+    std::vector<glm::ivec4> boneIndices;
+    std::vector<Vec4> boneWeights;
+    std::vector<std::string> boneNames;
+    std::vector<std::vector<int>> submeshes{{}};
+    topfloor::Bounds bounds;
+
+    mutable unsigned array = 0;
+    mutable unsigned vertexBuffer = 0;
+    mutable unsigned indexBuffer = 0;
+    mutable bool stale = true;
+};
+
+} // namespace topfloor

@@ -1,0 +1,50 @@
+#include "engine/render/Model.h"
+
+#include <stdexcept>
+
+namespace topfloor {
+
+void ModelPart::Describe(Fields<ModelPart>& fields) {
+    fields.Add("shape", &ModelPart::shape);
+    fields.Add("at", &ModelPart::at);
+    fields.Add("turn", &ModelPart::turn);
+    fields.Add("size", &ModelPart::size);
+    fields.Add("color", &ModelPart::color);
+    fields.Add("bone", &ModelPart::bone);
+    fields.Add("segments", &ModelPart::segments);
+    fields.Add("bevel", &ModelPart::bevel);
+    fields.Add("taper", &ModelPart::taper);
+}
+
+void Model::Describe(Fields<Model>& fields) {
+    fields.Require("parts", &Model::parts);
+}
+
+void Model::OnEnable() {
+    for (const ModelPart& part : parts) {
+        if (part.segments < 3 || part.segments > 64) throw std::invalid_argument("segments must lie in 3..64");
+    }
+}
+
+Ref<Mesh> Model::GetMesh() {
+    if (mesh) return mesh;
+    // Bones are numbered in the order in which the parts first name them.
+    std::vector<std::string> boneNames;
+    MeshBuilder builder;
+    for (const ModelPart& part : parts) {
+        int bone = -1;
+        if (!part.bone.empty()) {
+            auto found = std::ranges::find(boneNames, part.bone);
+            if (found == boneNames.end()) found = boneNames.insert(boneNames.end(), part.bone);
+            bone = static_cast<int>(found - boneNames.begin());
+        }
+        builder.AddShape(part.shape, {part.at, part.turn, part.color, bone}, part.size,
+                         {part.segments, part.bevel, part.taper});
+    }
+    mesh = builder.Build();
+    mesh->SetName(Name());
+    mesh->SetBoneNames(std::move(boneNames));
+    return mesh;
+}
+
+} // namespace topfloor

@@ -1,0 +1,15 @@
+#include "engine/Register.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace topfloor {
+
+void RegisterRender(ClassRegistry& classes) {
+    classes.Add<Material, Model, Camera, Light, MeshFilter, MeshRenderer, SkinnedMeshRenderer>();
+}
+
+} // namespace topfloor

@@ -1,0 +1,219 @@
+#include "engine/render/ScenePass.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/Mesh.h"
+
+namespace topfloor {
+namespace {
+
+/// From this queue on, surfaces are see-through and drawn back to front.
+constexpr int transparentQueue = 2500;
+constexpr int shadowUnit = 7;
+
+unsigned VariantOf(const DrawItem& item) {
+    return item.bones ? Variant::skinned : Variant::plain;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+} // namespace
+
+bool InFrustum(const Mat4& m, const Bounds& bounds) {
+    if (bounds.IsEmpty()) return false;
+    // Each row combination is a plane of the clip volume; the box is out when its nearest corner lies outside one.
+    const glm::mat4 t = glm::transpose(m);
+    const Vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (const Vec4& plane : planes) {
+        const Vec3 far{plane.x >= 0 ? bounds.max.x : bounds.min.x, plane.y >= 0 ? bounds.max.y : bounds.min.y,
+                       plane.z >= 0 ? bounds.max.z : bounds.min.z};
+        if (Dot(Vec3(plane), far) + plane.w < 0) return false;
+    }
+    return true;
+}
+
+ScenePass::ScenePass() : white({1, 1}, {255, 255, 255, 255}) {}
+
+void ScenePass::Draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items,
+                     Graphics::Statistics& stats) {
+    visible.clear();
+    for (const DrawItem& item : items) {
+        if (view.mask.Includes(item.layer) && InFrustum(view.viewProjection, item.bounds)) visible.push_back(&item);
+    }
+    const auto depthOf = [&](const DrawItem* item) { return SquaredLength(item->bounds.Center() - view.position); };
+    const auto byQueue = [&](const DrawItem* a, const DrawItem* b) {
+        const int qa = a->material->RenderQueue(), qb = b->material->RenderQueue();
+        if (qa != qb) return qa < qb;
+        if (qa >= transparentQueue) return depthOf(a) > depthOf(b);
+        if (a->material != b->material) return a->material < b->material;
+        return a->mesh < b->mesh;
+    };
+    std::ranges::stable_sort(visible, byQueue);
+
+    current = nullptr;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnable(GL_STENCIL_TEST);
+    const auto firstTransparent = std::ranges::find_if(
+        visible, [](const DrawItem* item) { return item->material->RenderQueue() >= transparentQueue; });
+
+    // Opaque surfaces. Each leaves in the stencil whether it is a marked figure, so that a silhouette shows only
+    // where something else ended up in front, whatever the order of drawing.
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(0xff);
+    for (auto at = visible.begin(); at != firstTransparent; ++at) {
+        const DrawItem& item = **at;
+        glStencilFunc(GL_ALWAYS, item.silhouette ? 1 : 0, 0xff);
+        const ShaderInfo& shader = FindShader(item.material->ShaderName());
+        const unsigned variant = VariantOf(item) | (lighting.shadows && shader.lit ? Variant::shadowed : 0u);
+        GpuProgram& program = Use<Programs>().Get(shader, variant, item.material->Keywords());
+        Bind(program, view, lighting);
+        SetState(shader);
+        SetProperties(program, item);
+        Submit(program, item, stats);
+    }
+
+    // Where something nearer hides a marked figure, a flat colour once per pixel.
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    glStencilMask(0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_CULL_FACE);
+    for (auto at = visible.begin(); at != firstTransparent; ++at) {
+        const DrawItem& item = **at;
+        if (!item.silhouette) continue;
+        GpuProgram& program = Use<Programs>().Silhouette(VariantOf(item));
+        Bind(program, view, lighting);
+        const Color color = item.silhouetteColor;
+        glUniform4f(program.Location("uSilhouetteColor"), color.r, color.g, color.b, color.a);
+        Submit(program, item, stats);
+    }
+    glDepthFunc(GL_LEQUAL);
+    glStencilMask(0);
+    glDisable(GL_STENCIL_TEST);
+
+    for (auto at = firstTransparent; at != visible.end(); ++at) {
+        const DrawItem& item = **at;
+        const ShaderInfo& shader = FindShader(item.material->ShaderName());
+        GpuProgram& program = Use<Programs>().Get(shader, VariantOf(item), item.material->Keywords());
+        Bind(program, view, lighting);
+        SetState(shader);
+        SetProperties(program, item);
+        Submit(program, item, stats);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void ScenePass::DrawDepth(const Mat4& viewProjection, std::span<const DrawItem> items, Graphics::Statistics& stats) {
+    current = nullptr;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    // Both faces cast, so that open shapes and single planes throw a shadow too.
+    glDisable(GL_CULL_FACE);
+    const View view{viewProjection, {}, LayerMask::All()};
+    const Lighting none;
+    for (const DrawItem& item : items) {
+        if (!item.castShadows || item.material->RenderQueue() >= transparentQueue) continue;
+        if (!InFrustum(viewProjection, item.bounds)) continue;
+        GpuProgram& program = Use<Programs>().ShadowCaster(VariantOf(item));
+        Bind(program, view, none);
+        Submit(program, item, stats);
+        ++stats.shadowCasters;
+    }
+    glBindVertexArray(0);
+}
+
+void ScenePass::Bind(GpuProgram& program, const View& view, const Lighting& lighting) {
+    if (current == &program) return;
+    current = &program;
+    glUseProgram(program.Id());
+    glUniformMatrix4fv(program.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(program.Location("uCameraPosition"), 1, glm::value_ptr(view.position));
+    glUniform3fv(program.Location("uSunDirection"), 1, glm::value_ptr(lighting.sunDirection));
+    glUniform3fv(program.Location("uSunColor"), 1, glm::value_ptr(lighting.sunColor));
+    glUniform3fv(program.Location("uAmbientSky"), 1, glm::value_ptr(lighting.sky));
+    glUniform3fv(program.Location("uAmbientEquator"), 1, glm::value_ptr(lighting.equator));
+    glUniform3fv(program.Location("uAmbientGround"), 1, glm::value_ptr(lighting.ground));
+    glUniform4fv(program.Location("uFogColor"), 1, glm::value_ptr(lighting.fogColor));
+    glUniform4fv(program.Location("uFog"), 1, glm::value_ptr(lighting.fog));
+    glUniformMatrix4fv(program.Location("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(lighting.shadowMatrix));
+    if (const int shadowMap = program.Location("uShadowMap"); shadowMap >= 0) {
+        glActiveTexture(GL_TEXTURE0 + shadowUnit);
+        glBindTexture(GL_TEXTURE_2D, lighting.shadowTexture);
+        glUniform1i(shadowMap, shadowUnit);
+        glUniform3fv(program.Location("uShadowParams"), 1, glm::value_ptr(lighting.shadowParams));
+    }
+}
+
+void ScenePass::SetState(const ShaderInfo& shader) {
+    if (shader.cullBack) {
+        glEnable(GL_CULL_FACE);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    glDepthMask(shader.depthWrite ? GL_TRUE : GL_FALSE);
+    switch (shader.blend) {
+        case Blend::Opaque: glDisable(GL_BLEND); break;
+        case Blend::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case Blend::Additive:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE);
+            break;
+    }
+}
+
+void ScenePass::SetProperties(const GpuProgram& program, const DrawItem& item) {
+    for (const GpuProgram::Property& property : program.Properties()) {
+        const std::string_view name = property.name;
+        if (property.textureUnit >= 0) {
+            const Texture* texture = item.block ? item.block->FindTexture(name) : nullptr;
+            if (!texture) texture = item.material->FindTexture(name);
+            glActiveTexture(GL_TEXTURE0 + property.textureUnit);
+            glBindTexture(GL_TEXTURE_2D, (texture ? texture : &white)->Handle());
+        } else if (property.type == GL_FLOAT_VEC4) {
+            Vec4 scratch;
+            const Vec4* value = item.block ? item.block->FindVector(name, scratch) : nullptr;
+            if (!value) value = item.material->FindVector(name, scratch);
+            // A colour that nobody set is white, so that it changes nothing; any other vector is zero.
+            const Vec4 fallback = EndsWith(name, "Color") ? Vec4(1) : Vec4(0);
+            glUniform4fv(property.location, 1, glm::value_ptr(value ? *value : fallback));
+        } else if (property.type == GL_FLOAT) {
+            const float* value = item.block ? item.block->FindFloat(name) : nullptr;
+            if (!value) value = item.material->FindFloat(name);
+            glUniform1f(property.location, value ? *value : 0.f);
+        }
+    }
+}
+
+void ScenePass::Submit(GpuProgram& program, const DrawItem& item, Graphics::Statistics& stats) {
+    glUniformMatrix4fv(program.Location("uWorld"), 1, GL_FALSE, glm::value_ptr(item.world));
+    if (item.bones && !item.bones->empty()) {
+        glUniformMatrix4fv(program.Location("uBones"), static_cast<GLsizei>(item.bones->size()), GL_FALSE,
+                           glm::value_ptr(item.bones->front()));
+    }
+    const auto [offset, count] = item.mesh->Range(item.submesh);
+    if (count == 0) return;
+    item.mesh->Bind();
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+    ++stats.drawCalls;
+    stats.triangles += count / 3;
+}
+
+} // namespace topfloor

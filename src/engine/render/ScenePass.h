@@ -1,0 +1,64 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Layers.h"
+
+namespace topfloor {
+
+// The drawing of one camera's view. Only the render folder includes this.
+
+/// The light of a frame, as the lit shaders take it.
+struct Lighting {
+    /// Towards the sun, of length 1.
+    Vec3 sunDirection{0, 1, 0};
+    Vec3 sunColor{0};
+    Vec3 sky{1};
+    Vec3 equator{1};
+    Vec3 ground{1};
+    Vec4 fogColor{0};
+    /// Start, end, density, mode; a mode of 0 is no fog.
+    Vec4 fog{0};
+    bool shadows = false;
+    Mat4 shadowMatrix{1};
+    unsigned shadowTexture = 0;
+    /// Strength, the size of a texel, the depth bias.
+    Vec3 shadowParams{0};
+};
+
+/// Where a view is seen from, and what it sees.
+struct View {
+    Mat4 viewProjection{1};
+    Vec3 position{0};
+    LayerMask mask = LayerMask::All();
+};
+
+/// Whether a box in world space may show in the clip space of `viewProjection`.
+bool InFrustum(const Mat4& viewProjection, const Bounds& bounds);
+
+/// Draws draw items with their materials' programs, keeping the GL's state between them.
+class ScenePass {
+public:
+    ScenePass();
+
+    /// Draws what the view sees into the bound target: opaque surfaces front to back by material, the silhouettes
+    /// of hidden figures, then see-through surfaces back to front.
+    void Draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items, Graphics::Statistics& stats);
+    /// Draws the shadow casters' depth alone into the bound shadow map.
+    void DrawDepth(const Mat4& viewProjection, std::span<const DrawItem> items, Graphics::Statistics& stats);
+
+private:
+    void Bind(GpuProgram& program, const View& view, const Lighting& lighting);
+    void SetProperties(const GpuProgram& program, const DrawItem& item);
+    void SetState(const ShaderInfo& shader);
+    void Submit(GpuProgram& program, const DrawItem& item, Graphics::Statistics& stats);
+
+    Texture white;
+    std::vector<const DrawItem*> visible;
+    const GpuProgram* current = nullptr;
+};
+
+} // namespace topfloor

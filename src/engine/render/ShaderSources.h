@@ -1,0 +1,224 @@
+#pragma once
+
+#include <string_view>
+
+namespace topfloor::source {
+
+// The built-in shaders' GLSL, without the version line and the keyword defines that the engine puts first.
+
+/// The one vertex stage: every shader takes corners the same way, skinned or instanced as the variant says.
+inline constexpr std::string_view vertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+#ifdef SKINNED
+layout(location = 4) in vec4 aBones;
+layout(location = 5) in vec4 aWeights;
+uniform mat4 uBones[MAX_BONES];
+#endif
+#ifdef INSTANCED
+layout(location = 6) in mat4 aWorld;
+layout(location = 10) in vec4 aInstanceColor;
+#else
+uniform mat4 uWorld;
+#endif
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+out vec4 vShadow;
+
+void main() {
+    vec4 local = vec4(aPosition, 1.0);
+    vec3 normal = aNormal;
+#ifdef SKINNED
+    mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y
+              + uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
+    local = skin * local;
+    normal = mat3(skin) * normal;
+#endif
+#ifdef INSTANCED
+    mat4 world = aWorld;
+    vColor = aColor * aInstanceColor;
+#else
+    mat4 world = uWorld;
+    vColor = aColor;
+#endif
+    vec4 position = world * local;
+    vWorld = position.xyz;
+    // The inverse transpose keeps normals upright on unevenly scaled boxes.
+    vNormal = transpose(inverse(mat3(world))) * normal;
+    vUV = aUV;
+    vShadow = uShadowMatrix * position;
+    gl_Position = uViewProjection * position;
+}
+)";
+
+/// What every fragment stage starts with: the sun, the three-colour ambient, the shadow and the fog.
+inline constexpr std::string_view lighting = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+in vec4 vShadow;
+out vec4 fragColor;
+
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform vec4 uFogColor;
+// Start, end, density, and the mode: 0 none, 1 linear, 2 exponential, 3 squared exponential.
+uniform vec4 uFog;
+#ifdef SHADOWS
+uniform highp sampler2DShadow uShadowMap;
+// Strength, the size of one texel, and the depth bias.
+uniform vec3 uShadowParams;
+#endif
+
+float Sunlit(vec3 normal) {
+#ifdef SHADOWS
+    vec3 at = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (at.x <= 0.0 || at.x >= 1.0 || at.y <= 0.0 || at.y >= 1.0 || at.z >= 1.0) return 1.0;
+    float slope = 1.0 - max(dot(normal, uSunDirection), 0.0);
+    float depth = at.z - uShadowParams.z * (1.0 + 3.0 * slope);
+    float step = uShadowParams.y * 1.5;
+    // Nine filtered taps give the soft edge.
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += texture(uShadowMap, vec3(at.xy + vec2(float(x), float(y)) * step, depth));
+    return mix(1.0, lit / 9.0, uShadowParams.x);
+#else
+    return 1.0;
+#endif
+}
+
+vec3 Ambient(vec3 normal) {
+    float up = normal.y;
+    return up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
+}
+
+vec3 Light(vec3 normal) {
+    float facing = max(dot(normal, uSunDirection), 0.0);
+    return Ambient(normal) + uSunColor * facing * Sunlit(normal);
+}
+
+vec3 Fog(vec3 color) {
+    float mode = uFog.w;
+    if (mode < 0.5) return color;
+    float distance = length(vWorld - uCameraPosition);
+    float clear;
+    if (mode < 1.5) clear = (uFog.y - distance) / max(uFog.y - uFog.x, 0.0001);
+    else if (mode < 2.5) clear = exp(-uFog.z * distance);
+    else clear = exp(-(uFog.z * distance) * (uFog.z * distance));
+    return mix(uFogColor.rgb, color, clamp(clear, 0.0, 1.0));
+}
+)";
+
+/// Vertex colour times `_Color`, lit by the sun and the sky. `_Flash` whitens it, as on a hit.
+inline constexpr std::string_view lit = R"(
+uniform vec4 _Color;
+uniform float _Flash;
+uniform vec4 _FlashColor;
+uniform sampler2D _MainTex;
+
+void main() {
+    vec4 albedo = vColor * _Color * texture(_MainTex, vUV);
+    vec3 normal = normalize(vNormal);
+    vec3 color = albedo.rgb * Light(normal);
+    color = mix(color, _FlashColor.rgb, clamp(_Flash, 0.0, 1.0));
+    fragColor = vec4(Fog(color), albedo.a);
+}
+)";
+
+/// Vertex colour times `_Color`, as it is: for what glows or must read at any light.
+inline constexpr std::string_view unlit = R"(
+uniform vec4 _Color;
+uniform float _Flash;
+uniform vec4 _FlashColor;
+uniform sampler2D _MainTex;
+
+void main() {
+    vec4 color = vColor * _Color * texture(_MainTex, vUV);
+    color.rgb = mix(color.rgb, _FlashColor.rgb, clamp(_Flash, 0.0, 1.0));
+    fragColor = color;
+}
+)";
+
+/// Blended over what is behind it by its opacity: cones, glass, fading effects.
+inline constexpr std::string_view transparent = R"(
+uniform vec4 _Color;
+uniform vec4 _TintColor;
+uniform sampler2D _MainTex;
+
+void main() {
+    vec4 color = vColor * _Color * _TintColor * texture(_MainTex, vUV);
+#ifndef FOG_OFF
+    color.rgb = Fog(color.rgb);
+#endif
+    fragColor = color;
+}
+)";
+
+/// Adds light to what is behind it: flashes, tracers, glows. `_TintColor` scales it.
+inline constexpr std::string_view additive = R"(
+uniform vec4 _TintColor;
+uniform sampler2D _MainTex;
+
+void main() {
+    vec4 color = vColor * _TintColor * texture(_MainTex, vUV);
+    fragColor = vec4(color.rgb * color.a, 1.0);
+}
+)";
+
+/// A sweep of light up a figure, as a glow that passes: it shows within `_Shift` of the height of `_Position`.
+inline constexpr std::string_view sweep = R"(
+uniform vec4 _Color;
+uniform vec4 _Position;
+uniform float _Shift;
+uniform float _Width;
+
+void main() {
+    float height = vWorld.y - _Position.y;
+    float band = 1.0 - clamp(abs(height - _Shift * 2.0) / max(_Width, 0.05), 0.0, 1.0);
+    float near = 1.0 - clamp(length(vWorld.xz - _Position.xz) / 2.0, 0.0, 1.0);
+    vec4 color = _Color * vColor;
+    fragColor = vec4(color.rgb * color.a * band * near, 1.0);
+}
+)";
+
+/// Fills a bar or a ring up to `_Fill` along its first texture coordinate, in `_Color`, and the rest in `_BackColor`.
+inline constexpr std::string_view fill = R"(
+uniform vec4 _Color;
+uniform vec4 _BackColor;
+uniform float _Fill;
+
+void main() {
+    vec4 color = vUV.x <= _Fill ? _Color : _BackColor;
+    fragColor = vColor * color;
+}
+)";
+
+/// Writes depth alone, for the shadow map.
+inline constexpr std::string_view shadowCaster = R"(
+void main() {
+    fragColor = vec4(1.0);
+}
+)";
+
+/// A flat colour where a wall hides a marked figure.
+inline constexpr std::string_view silhouette = R"(
+uniform vec4 uSilhouetteColor;
+
+void main() {
+    fragColor = uSilhouetteColor;
+}
+)";
+
+} // namespace topfloor::source

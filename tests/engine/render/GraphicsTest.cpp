@@ -1,0 +1,151 @@
+#include <GLES3/gl3.h>
+
+#include "RenderFixture.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderTexture.h"
+
+namespace topfloor {
+namespace {
+
+using GraphicsTest = RenderTest;
+
+TEST_F(GraphicsTest, LitBoxIsBrightOnItsSunSideAndDarkerOnTheOther) {
+    const Ref<Camera> camera = AddCamera({4, 3, -4}, {0, 0, 0});
+    camera->SetBackgroundColor(colors::black);
+    AddSun({-1, -0.3f, 0.1f});
+    AddBox({0, 0, 0}, Vec3(2), colors::white);
+    Draw();
+
+    const Color sunSide = AtWorld(*camera, {1, 0, 0});
+    const Color shadeSide = AtWorld(*camera, {0, 0, -1});
+    EXPECT_GT(Brightness(sunSide), Brightness(shadeSide) + 0.2f);
+    EXPECT_GT(Brightness(shadeSide), 0.25f) << "the ambient light keeps the far side from black";
+    EXPECT_EQ(Brightness(At({1, 1})), 0) << "the background is the camera's colour";
+}
+
+TEST_F(GraphicsTest, MaterialColourTintsTheSurface) {
+    const Ref<Camera> camera = AddCamera({0, 0, -5}, {0, 0, 0});
+    AddSun({0, 0, 1});
+    AddBox({0, 0, 0}, Vec3(2), colors::red, "Unlit");
+    Draw();
+    const Color middle = AtWorld(*camera, {0, 0, -1});
+    EXPECT_NEAR(middle.r, 1, 0.02);
+    EXPECT_NEAR(middle.g, 0, 0.02);
+}
+
+TEST_F(GraphicsTest, OverlayDrawsAfterTheCamerasOverTheWholeScreen) {
+    AddCamera({0, 0, -5}, {0, 0, 0});
+    AddBox({0, 0, 0}, Vec3(2), colors::white, "Unlit");
+    int raised = 0;
+    Use<Graphics>().EventOverlay += {unbound, [&] {
+                                         ++raised;
+                                         // Anything drawn here lands on the screen as it is.
+                                         glClearColor(0, 1, 0, 1);
+                                         glClear(GL_COLOR_BUFFER_BIT);
+                                     }};
+    Draw();
+    EXPECT_EQ(raised, 1);
+    EXPECT_NEAR(At({size.x / 2.f, size.y / 2.f}).g, 1, 0.01);
+}
+
+TEST_F(GraphicsTest, ShadowDarkensTheFloorBelowABox) {
+    const Ref<Camera> camera = AddCamera({0, 8, -6}, {0, 0, 0});
+    AddSun({0, -1, 0.05f});
+    AddBox({0, -0.05f, 0}, {20, 0.1f, 20}, colors::grey);
+    AddBox({0, 1.5f, 0}, Vec3(1), colors::white);
+    Draw();
+    const float shaded = Brightness(AtWorld(*camera, {0, 0, -0.1f}));
+    const float open = Brightness(AtWorld(*camera, {2.5f, 0, -0.1f}));
+    EXPECT_LT(shaded, open - 0.15f);
+
+    QualitySettings::SetQualityLevel(0);
+    Draw();
+    EXPECT_NEAR(Brightness(AtWorld(*camera, {0, 0, -0.1f})), open, 0.02f) << "the lowest quality has no shadows";
+}
+
+TEST_F(GraphicsTest, FogTintsTheFarEndTowardsItsColour) {
+    const Ref<Camera> camera = AddCamera({0, 1, -1}, {0, 1, 10});
+    AddSun({0, -1, 0.2f});
+    AddBox({-0.6f, 1, 3}, Vec3(1), colors::black, "Unlit");
+    AddBox({0.6f, 1, 40}, Vec3(4), colors::black, "Unlit");
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogColor(colors::blue);
+    RenderSettings::SetFogStartDistance(2);
+    RenderSettings::SetFogEndDistance(50);
+    Draw();
+    const Color near = AtWorld(*camera, {-0.6f, 1, 2.5f});
+    const Color far = AtWorld(*camera, {0.6f, 1, 38});
+    EXPECT_LT(near.b, 0.05f) << "unlit surfaces are left as they are";
+    EXPECT_LT(far.b, 0.05f);
+
+    for (Renderer* renderer : Use<Graphics>().Renderers()) renderer->SharedMaterial()->SetShader("Lit");
+    Draw();
+    const Color litNear = AtWorld(*camera, {-0.6f, 1, 2.5f});
+    const Color litFar = AtWorld(*camera, {0.6f, 1, 38});
+    EXPECT_GT(litFar.b, 0.6f) << "the far box is mostly fog";
+    EXPECT_LT(litNear.b, 0.2f);
+    EXPECT_GT(litFar.b - litFar.r, 0.5f);
+}
+
+TEST_F(GraphicsTest, CameraLeavesOutLayersOutsideItsCullingMask) {
+    const Ref<Camera> camera = AddCamera({0, 0, -5}, {0, 0, 0});
+    camera->SetBackgroundColor(colors::black);
+    Ref<MeshRenderer> hidden = AddBox({-1, 0, 0}, Vec3(1), colors::red, "Unlit");
+    AddBox({1, 0, 0}, Vec3(1), colors::green, "Unlit");
+    hidden->GetObject().SetLayer(Layers::Index("Effects"));
+    camera->SetCullingMask(~LayerMask::Only("Effects"));
+    Draw();
+    EXPECT_EQ(Brightness(AtWorld(*camera, {-1, 0, -0.5f})), 0);
+    EXPECT_GT(AtWorld(*camera, {1, 0, -0.5f}).g, 0.9f);
+}
+
+TEST_F(GraphicsTest, RenderTargetHoldsWhatItsCameraSaw) {
+    const Ref<Camera> screen = AddCamera({0, 0, -5}, {0, 0, 0});
+    screen->SetBackgroundColor(colors::black);
+    const Ref<Camera> side = AddCamera({0, 0, -5}, {0, 0, 0}, "SideCamera");
+    const Ref<RenderTexture> target = CreateAsset<RenderTexture>(glm::ivec2{32, 16});
+    side->SetTargetTexture(target);
+    side->SetBackgroundColor(colors::white);
+    side->SetDepth(-1);
+    AddBox({0, 0, 0}, Vec3(1), colors::red, "Unlit");
+    Draw();
+
+    const std::vector<std::uint8_t> pixels = target->ReadPixels();
+    ASSERT_EQ(pixels.size(), 32u * 16 * 4);
+    const auto pixel = [&](int x, int y) { return &pixels[(static_cast<std::size_t>(y) * 32 + x) * 4]; };
+    EXPECT_EQ(pixel(16, 8)[0], 255);
+    EXPECT_EQ(pixel(16, 8)[1], 0) << "the box in the middle";
+    EXPECT_EQ(pixel(1, 1)[1], 255) << "its own background in the corner";
+    EXPECT_EQ(Brightness(At({1, 1})), 0) << "the screen keeps its own";
+    EXPECT_EQ(Camera::Main(), screen);
+}
+
+TEST_F(GraphicsTest, DrawMeshShowsForOneFrame) {
+    const Ref<Camera> camera = AddCamera({0, 0, -5}, {0, 0, 0});
+    camera->SetBackgroundColor(colors::black);
+    MeshBuilder builder;
+    builder.AddBox({}, Vec3(1));
+    const Ref<Mesh> mesh = builder.Build();
+    const Ref<Material> material = CreateAsset<Material>("Unlit");
+    Graphics::DrawMesh(*mesh, *material, Compose({0, 0, 0}, {}, Vec3(1)), 0);
+    Draw();
+    EXPECT_EQ(Brightness(At({size.x / 2.f, size.y / 2.f})), 1);
+    Draw();
+    EXPECT_EQ(Brightness(At({size.x / 2.f, size.y / 2.f})), 0);
+}
+
+TEST_F(GraphicsTest, MarkedFigureShowsAsSilhouetteBehindAWall) {
+    const Ref<Camera> camera = AddCamera({0, 0, -6}, {0, 0, 0});
+    camera->SetBackgroundColor(colors::black);
+    AddBox({0, 0, -1}, {1, 4, 0.2f}, colors::white, "Unlit");
+    Ref<MeshRenderer> figure = AddBox({0, 0, 1}, {3, 1, 1}, colors::red, "Unlit");
+    figure->SetSilhouette(true);
+    figure->SetSilhouetteColor(colors::blue);
+    Draw();
+    EXPECT_GT(AtWorld(*camera, {0, 0, -1.1f}).b, 0.9f) << "behind the wall";
+    EXPECT_LT(AtWorld(*camera, {0, 0, -1.1f}).r, 0.1f);
+    EXPECT_GT(AtWorld(*camera, {1.2f, 0, 0.5f}).r, 0.9f) << "in the open, as itself";
+}
+
+} // namespace
+} // namespace topfloor
