@@ -34,7 +34,7 @@ public:
     static std::vector<Ref<Collider>> OverlapSphere(Vec3 position, float radius, LayerMask mask = LayerMask::All(),
                                                     QueryTriggers triggers = QueryTriggers::Collide);
 
-    /// Lets two colliders pass through each other, or bump again. It lasts while both live.
+    /// Lets two running colliders pass through each other, or bump again. It lasts until either is switched off.
     static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
     static bool GetIgnoreCollision(const Collider& a, const Collider& b);
     /// The same for every collider of two layers.

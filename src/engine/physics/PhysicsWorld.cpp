@@ -361,6 +361,11 @@ void PhysicsWorld::Catch() {
     for (BodyLink* link : bodies) {
         if (link->rebuild || !link->rigid) Rebuild(*link);
     }
+    for (ColliderLink* link : colliders) {
+        if (!std::exchange(link->refilter, false)) continue;
+        if (link->object) Refilter(*link->object);
+        if (link->inBody) Refilter(*link->body->rigid);
+    }
     for (BodyLink* link : bodies) {
         if (std::exchange(link->moved, false)) Teleport(*link, ToBullet(link->body->GetTransform().Matrix()));
     }

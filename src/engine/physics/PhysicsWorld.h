@@ -51,6 +51,8 @@ struct ColliderLink {
     /// Waiting to be put in the world, or into a body.
     bool pending = true;
     bool moved = false;
+    /// Its pairs are to be filtered anew, as its layer or an ignored pair has changed.
+    bool refilter = false;
     /// It has been moved by its transform since it woke, so it meets static colliders.
     bool mobile = false;
     Vec3 builtScale{1};
