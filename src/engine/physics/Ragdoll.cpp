@@ -74,7 +74,7 @@ void Ragdoll::Build() {
         found.emplace_back(bone, &plan);
     }
     for (const auto& [bone, plan] : found) {
-        if (bone->GetComponent<Rigidbody>().IsSet()) continue;
+        if (bone->GetComponent<Collider>().IsSet()) continue;
         // A torso reaches to the next bone of the skeleton above it, a limb to its first child.
         SceneObject* end = nullptr;
         if (plan->part == Part::Torso) {
@@ -100,10 +100,13 @@ void Ragdoll::Equip(SceneObject& bone, const Bone& plan, SceneObject* end) {
     const float length = Length(reach);
     const float radius = plan.radius;
 
-    bone.AddComponent<Rigidbody>([&](Rigidbody& body) {
-        body.SetMass(totalMass * plan.massShare);
-        body.SetKinematic(!limp);
-    });
+    // Content may give a bone its body itself, so as to refer to it; the rest is made here.
+    if (!bone.GetComponent<Rigidbody>().IsSet()) {
+        bone.AddComponent<Rigidbody>([&](Rigidbody& body) {
+            body.SetMass(totalMass * plan.massShare);
+            body.SetKinematic(!limp);
+        });
+    }
     switch (plan.part) {
         case Part::Torso:
             bone.AddComponent<BoxCollider>([&](BoxCollider& box) {
@@ -131,6 +134,7 @@ void Ragdoll::Equip(SceneObject& bone, const Bone& plan, SceneObject* end) {
     }
     if (!plan.parent) return;
 
+    if (bone.GetComponent<Joint>().IsSet()) return;
     const Ref<Rigidbody> parent = Find(*plan.parent)->GetComponent<Rigidbody>();
     const Vec3 twistAxis = length > tinyLength ? reach / length : Vec3(0, -1, 0);
     if (plan.part == Part::Bend) {

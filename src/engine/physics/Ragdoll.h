@@ -13,7 +13,8 @@ class Rigidbody;
 /// ragdoll goes limp; then the body falls as physics has it, and the bones follow the bodies.
 ///
 /// The fields name the bones, which it looks for among the object's descendants. The bodies are made when the content
-/// is loaded, so that copies have them too.
+/// is loaded, so that copies have them too; a bone that content gives a Rigidbody of its own keeps it, so that other
+/// fields can refer to it.
 class Ragdoll : public Component {
 public:
     static void Describe(Fields<Ragdoll>& fields);
