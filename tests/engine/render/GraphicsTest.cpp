@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/StaticBatching.h"
 
 namespace topfloor {
 namespace {
@@ -145,6 +146,31 @@ TEST_F(GraphicsTest, MarkedFigureShowsAsSilhouetteBehindAWall) {
     EXPECT_GT(AtWorld(*camera, {0, 0, -1.1f}).b, 0.9f) << "behind the wall";
     EXPECT_LT(AtWorld(*camera, {0, 0, -1.1f}).r, 0.1f);
     EXPECT_GT(AtWorld(*camera, {1.2f, 0, 0.5f}).r, 0.9f) << "in the open, as itself";
+}
+
+TEST_F(GraphicsTest, StaticBatchDrawsItsPartsInOneCall) {
+    const Ref<Camera> camera = AddCamera({2, 0, -6}, {2, 0, 0});
+    camera->SetBackgroundColor(colors::black);
+    Ref<SceneObject> room = SceneObject::Create("Room");
+    room->SetStatic(true);
+    const Ref<Material> material = CreateAsset<Material>("Unlit");
+    for (float x : {1.f, 3.f}) {
+        Ref<MeshRenderer> box = AddBox({x, 0, 0}, Vec3(1), colors::white, "Unlit");
+        box->SetSharedMaterial(material);
+        box->GetTransform().SetParent(&room->GetTransform());
+        box->GetObject().SetStatic(true);
+    }
+    // A moving box stays on its own.
+    AddBox({2, 1.5f, 0}, Vec3(0.5f), colors::white, "Unlit")->SetSharedMaterial(material);
+
+    EXPECT_EQ(StaticBatching::Combine(*room), 2);
+    EXPECT_EQ(StaticBatching::Combine(*room), 0) << "what is merged stays merged";
+    Draw();
+    EXPECT_EQ(Use<Graphics>().LastFrame().drawCalls, 2);
+    EXPECT_EQ(Brightness(AtWorld(*camera, {1, 0, -0.5f})), 1);
+    EXPECT_EQ(Brightness(AtWorld(*camera, {3, 0, -0.5f})), 1);
+    EXPECT_EQ(Brightness(AtWorld(*camera, {2, 1.5f, -0.25f})), 1);
+    EXPECT_EQ(Brightness(AtWorld(*camera, {2, 0, -0.5f})), 0);
 }
 
 } // namespace
