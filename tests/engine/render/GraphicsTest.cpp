@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include "RenderFixture.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/StaticBatching.h"
@@ -171,6 +172,46 @@ TEST_F(GraphicsTest, StaticBatchDrawsItsPartsInOneCall) {
     EXPECT_EQ(Brightness(AtWorld(*camera, {3, 0, -0.5f})), 1);
     EXPECT_EQ(Brightness(AtWorld(*camera, {2, 1.5f, -0.25f})), 1);
     EXPECT_EQ(Brightness(AtWorld(*camera, {2, 0, -0.5f})), 0);
+}
+
+TEST_F(GraphicsTest, DebugLinesShowOnlyForDevelopersAndForTheirTime) {
+    DebugLines::DrawLine({-2, 0, 0}, {2, 0, 0}, colors::red);
+    EXPECT_EQ(Use<DebugLines>().Count(), 0u) << "a player never sees them";
+
+    Restart([](LaunchSettings& settings) { settings.developer = true; });
+    Services::Install<Window>(Window::Options{.size = size, .visible = false});
+    const Ref<Camera> camera = AddCamera({0, 0, -5}, {0, 0, 0});
+    camera->SetBackgroundColor(colors::black);
+    const auto redInMiddle = [&] {
+        bool red = false;
+        for (int dy = -2; dy <= 2; ++dy) {
+            const Color pixel = At({size.x / 2.f, size.y / 2.f + static_cast<float>(dy)});
+            red = red || (pixel.r > 0.9f && pixel.g < 0.1f);
+        }
+        return red;
+    };
+
+    DebugLines::DrawLine({-2, -0.02f, 0}, {2, 0.02f, 0}, colors::red);
+    Draw();
+    EXPECT_TRUE(redInMiddle()) << "a line of no duration shows once";
+    Draw();
+    EXPECT_FALSE(redInMiddle());
+
+    DebugLines::DrawLine({-2, -0.02f, 0}, {2, 0.02f, 0}, colors::red, 0.04f);
+    int frames = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        Draw();
+        frames += redInMiddle();
+    }
+    EXPECT_EQ(frames, 2) << "the frames that begin within 0.04 s of its drawing";
+
+    AddBox({0, 0, -1}, Vec3(1), colors::blue, "Unlit");
+    DebugLines::DrawLine({-2, -0.02f, 0}, {2, 0.02f, 0}, colors::red, 0, true);
+    Draw();
+    EXPECT_FALSE(redInMiddle()) << "hidden by the box in front";
+    DebugLines::DrawLine({-2, -0.02f, 0}, {2, 0.02f, 0}, colors::red, 0, false);
+    Draw();
+    EXPECT_TRUE(redInMiddle()) << "drawn over it";
 }
 
 } // namespace

@@ -67,8 +67,9 @@ protected:
 };
 
 TEST_F(SampleRoomTest, PeopleStandLitAmongFurnitureThatCastsShadows) {
+    Use<Graphics>().KeepPictures(true);
     Step();
-    picture = Use<Window>().ReadPixels();
+    picture = Use<Graphics>().LastPicture();
     if (const char* directory = std::getenv("TOPFLOOR_PICTURE_DIR"))
         SavePng(std::string(directory) + "/render-sample.png", size, picture);
 
