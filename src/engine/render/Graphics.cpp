@@ -57,6 +57,12 @@ void Graphics::DrawMesh(const Mesh& mesh, const Material& material, const Mat4& 
 }
 
 void Graphics::Step(Phase phase) {
+    if (phase == Phase::Effects) {
+        // A renderer may disable itself or another on the way.
+        const std::vector<Renderer*> advancing = renderers;
+        for (Renderer* renderer : advancing) renderer->Advance();
+        return;
+    }
     if (phase != Phase::Drawing) return;
     if (!Services::Find<Window>()) {
         queued.clear();

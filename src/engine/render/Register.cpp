@@ -5,11 +5,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace topfloor {
 
 void RegisterRender(ClassRegistry& classes) {
-    classes.Add<Material, Model, Camera, Light, MeshFilter, MeshRenderer, SkinnedMeshRenderer>();
+    classes.Add<Material, Model, Camera, Light, MeshFilter, MeshRenderer, SkinnedMeshRenderer, TrailRenderer>();
 }
 
 } // namespace topfloor
