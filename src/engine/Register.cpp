@@ -6,7 +6,12 @@ namespace topfloor {
 
 void RegisterEngine(ClassRegistry& classes) {
     classes.Add<Transform>();
+    RegisterAnimation(classes);
     RegisterAudio(classes);
+    RegisterInterface(classes);
+    RegisterNavigation(classes);
+    RegisterParticles(classes);
+    RegisterPhysics(classes);
     RegisterRender(classes);
 }
 

@@ -8,7 +8,12 @@ namespace topfloor {
 void RegisterEngine(ClassRegistry& classes);
 
 // Each is defined in its folder's Register.cpp.
+void RegisterAnimation(ClassRegistry& classes);
 void RegisterAudio(ClassRegistry& classes);
+void RegisterInterface(ClassRegistry& classes);
+void RegisterNavigation(ClassRegistry& classes);
+void RegisterParticles(ClassRegistry& classes);
+void RegisterPhysics(ClassRegistry& classes);
 void RegisterRender(ClassRegistry& classes);
 
 } // namespace topfloor

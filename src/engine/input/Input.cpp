@@ -107,7 +107,7 @@ void Input::Step(Phase phase) {
     if (!screenKnown && Services::Find<Window>()) {
         // Touch devices are known once the window is open; a mouse stands in only where there is none.
         screenKnown = true;
-        touchesFromMouse = SDL_GetNumTouchDevices() == 0;
+        touchScreen = SDL_GetNumTouchDevices() > 0;
         const glm::ivec2 size = Window::Size();
         Screen::SetSize(size.x, size.y);
     }
@@ -147,7 +147,7 @@ void Input::Handle(const SDL_Event& event, float now) {
             break;
         case SDL_MOUSEMOTION:
             mousePosition = FromWindow(event.motion.x, event.motion.y);
-            if (touchesFromMouse) fingers.Move(mouseFinger, mousePosition);
+            if (TouchesFromMouse()) fingers.Move(mouseFinger, mousePosition);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: HandleMouseButton(event, now); break;
@@ -187,7 +187,7 @@ void Input::HandleMouseButton(const SDL_Event& event, float now) {
     const std::optional<int> button = MouseButtonFromCode(event.button.button);
     if (!button) return;
     mouse.Set(static_cast<std::size_t>(*button), pressed);
-    if (*button != 0 || !touchesFromMouse) return;
+    if (*button != 0 || !TouchesFromMouse()) return;
     if (pressed) {
         fingers.Press(mouseFinger, mousePosition, now);
     } else {

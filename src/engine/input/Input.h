@@ -32,8 +32,9 @@ public:
     static const std::vector<Touch>& Touches() { return Get().fingers.Touches(); }
     static bool MultiTouchEnabled() { return Get().fingers.multiTouch; }
     static void SetMultiTouchEnabled(bool enabled) { Get().fingers.multiTouch = enabled; }
-    /// Whether the left mouse button also appears among the touches, as finger 0.
-    static bool TouchesFromMouse() { return Get().touchesFromMouse; }
+    /// Whether the left mouse button also appears among the touches, as a finger. By default it does where there is no
+    /// touch screen.
+    static bool TouchesFromMouse() { return Get().touchesFromMouse.value_or(!Get().touchScreen); }
     static void SetTouchesFromMouse(bool enabled) { Get().touchesFromMouse = enabled; }
 
     /// 0 is the left button, 1 the right and 2 the middle one.
@@ -100,7 +101,8 @@ private:
     Buttons<static_cast<std::size_t>(Key::Count)> keys;
     Buttons<mouseButtons> mouse;
     Vec2 mousePosition{};
-    bool touchesFromMouse = true;
+    std::optional<bool> touchesFromMouse;
+    bool touchScreen = false;
     bool screenKnown = false;
 };
 

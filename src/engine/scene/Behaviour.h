@@ -8,6 +8,11 @@
 
 namespace topfloor {
 
+class Collider;
+class Collider2D;
+struct Collision;
+struct Collision2D;
+
 /// The base of the game's components: it takes part in the frame, and runs routines.
 class Behaviour : public Component {
 public:
@@ -18,6 +23,7 @@ public:
 
 private:
     friend class Lifecycle;
+    friend class ContactReports;
 
     // Private, so that no override can call them: reaching one tells the engine that it need not call again.
 
@@ -26,6 +32,21 @@ private:
     virtual void FixedUpdate() { wantsFixedUpdate = false; }
     virtual void Update() { wantsUpdate = false; }
     virtual void LateUpdate() { wantsLateUpdate = false; }
+
+    // Contacts, reported after the physics step in which they began, went on or ended. They reach disabled
+    // components too. A collision names the other side; a trigger's hook gets the other collider.
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
 
     bool wantsFixedUpdate = true;
     bool wantsUpdate = true;

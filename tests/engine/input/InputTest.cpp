@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Window.h"
 #include "support/EngineTest.h"
 
 namespace topfloor {
@@ -221,6 +222,28 @@ TEST_F(InputTest, LosingTheDeviceCancelsWhatIsHeldAndClosingQuits) {
     Step();
     EXPECT_TRUE(Application::HasFocus());
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(InputTest, TheWindowTellsTheGameOfFocusAndSize) {
+    const Window& window = Services::Install<Window>(Window::Options{.size = {48, 80}, .visible = false});
+    Step();
+    EXPECT_EQ(Screen::Size(), Vec2(48, 80));
+    const auto push = [&](SDL_WindowEventID id, std::uint32_t windowId) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = static_cast<Uint8>(id);
+        event.window.windowID = windowId;
+        SDL_PushEvent(&event);
+    };
+    push(SDL_WINDOWEVENT_FOCUS_LOST, window.Id() + 1);
+    Step();
+    EXPECT_TRUE(Application::HasFocus()) << "another window's events are not ours";
+    push(SDL_WINDOWEVENT_FOCUS_LOST, window.Id());
+    Step();
+    EXPECT_FALSE(Application::HasFocus());
+    push(SDL_WINDOWEVENT_FOCUS_GAINED, window.Id());
+    Step();
+    EXPECT_TRUE(Application::HasFocus());
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "debugdraw/Register.h"
+
+namespace topfloor {
+
+void RegisterDebugDraw(ClassRegistry&) {}
+
+} // namespace topfloor

@@ -1,0 +1,7 @@
+#include "framework/Register.h"
+
+namespace topfloor {
+
+void RegisterFramework(ClassRegistry&) {}
+
+} // namespace topfloor

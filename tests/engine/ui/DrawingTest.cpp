@@ -1,0 +1,121 @@
+#include "InterfaceTest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace topfloor {
+namespace {
+
+class Drawing : public InterfaceTest {
+protected:
+    void SetUp() override { UseScreen(256, 256, true); }
+
+    /// A canvas laid out 1:1 on the 256 x 256 screen, holding one full-screen element.
+    void LoadCanvas(const std::string& element) {
+        LoadScene(R"(
+            - name: Screen
+              RectTransform: {}
+              Canvas: {referenceResolution: [256, 256]}
+              children:
+                - name: Element
+                  RectTransform: {anchorMin: 0, anchorMax: 1, sizeDelta: 0}
+                  )" +
+                  element);
+        Step();
+    }
+
+    int CountPixels(const std::function<bool(glm::u8vec4)>& wanted, glm::ivec2 from = {0, 0},
+                    glm::ivec2 to = {256, 256}) const {
+        int count = 0;
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) count += wanted(PixelAt(x, y));
+        }
+        return count;
+    }
+};
+
+bool IsRed(glm::u8vec4 c) {
+    return c.r > 150 && c.g < 90 && c.b < 90;
+}
+bool IsBlue(glm::u8vec4 c) {
+    return c.b > 150 && c.r < 90 && c.g < 90;
+}
+bool IsLit(glm::u8vec4 c) {
+    return c.r > 128;
+}
+
+TEST_F(Drawing, AColourTagColoursItsGlyphsAndNoOthers) {
+    LoadCanvas(
+        "Text: {text: '<color=ff0000>MMM</color><color=#0000ffff>MMM</color>', fontSize: 70, wrap: false, "
+        "alignment: MiddleCenter}");
+    Draw();
+    Save("colour-tags");
+    const int redLeft = CountPixels(IsRed, {0, 0}, {128, 256});
+    const int blueRight = CountPixels(IsBlue, {128, 0}, {256, 256});
+    EXPECT_GT(redLeft, 500);
+    EXPECT_GT(blueRight, 500);
+    EXPECT_LT(CountPixels(IsBlue, {0, 0}, {118, 256}), 10);
+    EXPECT_LT(CountPixels(IsRed, {138, 0}, {256, 256}), 10);
+}
+
+TEST_F(Drawing, ARadialFillCoversItsShareOfTheRectangle) {
+    LoadCanvas("Image: {type: Filled, fillMethod: Radial360, fillAmount: 1}");
+    const Ref<Image> image = Get<Image>("Element");
+    for (const float amount : {0.f, 0.125f, 0.25f, 0.6f, 0.9f, 1.f}) {
+        SCOPED_TRACE(amount);
+        image->SetFillAmount(amount);
+        Draw();
+        EXPECT_NEAR(CountPixels(IsLit) / (256.f * 256.f), amount, 0.01f);
+    }
+    // From the bottom, clockwise: a quarter is the lower left one.
+    image->SetFillAmount(0.25f);
+    Draw();
+    Save("radial-quarter");
+    EXPECT_TRUE(IsLit(PixelAt(40, 40)));
+    EXPECT_FALSE(IsLit(PixelAt(200, 40)));
+    EXPECT_FALSE(IsLit(PixelAt(40, 200)));
+
+    image->SetFillMethod(Image::FillMethod::Horizontal);
+    image->SetFillAmount(0.3f);
+    Draw();
+    EXPECT_NEAR(CountPixels(IsLit) / (256.f * 256.f), 0.3f, 0.01f);
+    EXPECT_TRUE(IsLit(PixelAt(10, 128)));
+}
+
+TEST_F(Drawing, LatinChineseAndCyrillicShareOneLineWithAnOutline) {
+    LoadCanvas(
+        "Text: {text: 'Top Floor 顶层 Этаж', fontSize: 30, alignment: MiddleCenter, wrap: false, color: ffd23c, "
+        "outlineWidth: 2, outlineColor: 1a1a60}");
+    Draw();
+    Save("three-scripts");
+    const Ref<Text> text = Get<Text>("Element");
+    EXPECT_EQ(text->Laid().lines, 1);
+    // The fill's yellow and the outline's dark blue are both there.
+    EXPECT_GT(CountPixels([](glm::u8vec4 c) { return c.r > 200 && c.g > 160 && c.b < 120; }), 300);
+    EXPECT_GT(CountPixels([](glm::u8vec4 c) { return c.b > 70 && c.r < 60; }), 300);
+}
+
+TEST_F(Drawing, ASlicedSpriteFromSvgKeepsItsBordersWhenStretched) {
+    // A white frame 16 pixels wide round a red middle.
+    Write("sprites/test/frame.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+        <rect width="64" height="64" fill="#ffffff"/><rect x="16" y="16" width="32" height="32" fill="#ff0000"/></svg>)");
+    LoadCanvas("Image: {type: Sliced, sprite: {file: test/frame, border: [16, 16, 16, 16]}}");
+    const Ref<Image> image = Get<Image>("Element");
+    ASSERT_TRUE(image->GetSprite());
+    EXPECT_EQ(image->GetSprite()->Size(), Vec2(64, 64));
+    EXPECT_EQ(image->GetSprite()->border, Vec4(16));
+    Draw();
+    Save("sliced");
+    EXPECT_TRUE(IsRed(PixelAt(128, 128)));
+    EXPECT_TRUE(IsRed(PixelAt(20, 128)));
+    EXPECT_FALSE(IsRed(PixelAt(10, 128)));
+    EXPECT_FALSE(IsRed(PixelAt(128, 250)));
+}
+
+TEST_F(Drawing, AMissingSpriteIsAContentErrorThatNamesTheFileAndTheLine) {
+    LoadCanvas("Image: {sprite: test/nothing}");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::HasSubstr(".yaml:8: sprite: there is no sprite sprites/test/nothing.svg")));
+}
+
+} // namespace
+} // namespace topfloor

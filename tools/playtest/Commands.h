@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "Session.h"
+
+namespace topfloor {
+
+/// Each command plays its part and answers with what it found; the caller adds the errors and prints it.
+/// A command that cannot reach its goal logs an error saying why.
+nlohmann::json RunContent(Session& session);
+
+} // namespace topfloor

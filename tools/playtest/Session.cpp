@@ -1,0 +1,49 @@
+#include "Session.h"
+
+#include <cstdlib>
+
+#include "app/Game.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Window.h"
+#include "engine/storage/DataDirectory.h"
+
+namespace topfloor {
+
+namespace fs = std::filesystem;
+
+Session::Session(const SessionOptions& options) {
+    listener = {unbound, [this](const LogEntry& entry) { errors += entry.severity == Severity::Error; }};
+    Log::EventEntry += listener;
+
+    LaunchSettings settings{ContentDirectory(), options.dataDirectory, options.seed};
+    if (settings.dataDirectory.empty()) {
+        std::string pattern = fs::temp_directory_path() / "topfloor-playtest-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder could be made");
+        settings.dataDirectory = temporary = pattern;
+    }
+
+    engine.emplace(settings);
+    Use<DataDirectory>();
+    if (options.windowSize) Services::Install<Window>(Window::Options{.size = *options.windowSize, .visible = false});
+    // The player acts only through touches, which need the input service whether or not anything is drawn.
+    Use<Input>();
+    StartGame();
+}
+
+Session::~Session() {
+    engine.reset();
+    Log::EventEntry -= listener;
+    std::error_code ignored;
+    if (!temporary.empty()) fs::remove_all(temporary, ignored);
+}
+
+void Session::Step(int count) {
+    for (int i = 0; i < count; ++i) engine->Tick(frameTime);
+    frames += count;
+}
+
+void Session::Play(float seconds) {
+    Step(static_cast<int>(std::lround(seconds / frameTime)));
+}
+
+} // namespace topfloor
