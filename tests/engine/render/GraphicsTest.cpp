@@ -65,6 +65,28 @@ TEST_F(GraphicsTest, ShadowDarkensTheFloorBelowABox) {
     EXPECT_NEAR(Brightness(AtWorld(*camera, {0, 0, -0.1f})), open, 0.02f) << "the lowest quality has no shadows";
 }
 
+TEST_F(GraphicsTest, StillShadowsAreKeptWhileMovingOnesFollow) {
+    const Ref<Camera> camera = AddCamera({0, 8, -6}, {0, 0, 0});
+    AddSun({0, -1, 0.05f});
+    for (const Ref<MeshRenderer>& still :
+         {AddBox({0, -0.05f, 0}, {20, 0.1f, 20}, colors::grey), AddBox({-2, 1.5f, 0}, Vec3(1), colors::white)}) {
+        still->GetObject().SetStatic(true);
+    }
+    const Ref<MeshRenderer> mover = AddBox({2, 1.5f, 0}, Vec3(1), colors::white);
+    Draw();
+    EXPECT_TRUE(Use<Graphics>().LastFrame().staticShadowsRedrawn);
+    const float open = Brightness(AtWorld(*camera, {0, 0, -0.1f}));
+    EXPECT_LT(Brightness(AtWorld(*camera, {-2, 0, -0.1f})), open - 0.15f);
+    EXPECT_LT(Brightness(AtWorld(*camera, {2, 0, -0.1f})), open - 0.15f);
+
+    mover->GetTransform().SetPosition({0, 1.5f, 0});
+    Draw();
+    EXPECT_FALSE(Use<Graphics>().LastFrame().staticShadowsRedrawn);
+    EXPECT_LT(Brightness(AtWorld(*camera, {-2, 0, -0.1f})), open - 0.15f) << "the kept shadow";
+    EXPECT_LT(Brightness(AtWorld(*camera, {0, 0, -0.1f})), open - 0.15f) << "the moved one";
+    EXPECT_NEAR(Brightness(AtWorld(*camera, {2, 0, -0.1f})), open, 0.02f) << "where it was";
+}
+
 TEST_F(GraphicsTest, FogTintsTheFarEndTowardsItsColour) {
     const Ref<Camera> camera = AddCamera({0, 1, -1}, {0, 1, 10});
     AddSun({0, -1, 0.2f});
