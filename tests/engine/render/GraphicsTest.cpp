@@ -212,7 +212,7 @@ TEST_F(GraphicsTest, CopiesOfOneMeshInOneLookDrawInOneCall) {
         copy->GetTransform().SetLocalScale(i == 4 ? 0.5f : 1.f);
     }
     Draw();
-    EXPECT_EQ(Use<Graphics>().LastFrame().drawCalls, 1);
+    EXPECT_EQ(Use<Graphics>().LastFrame().drawCalls, 1) << Use<Graphics>().LastFrame().shadowCasters;
     for (int i = 0; i < 5; ++i) {
         const Color pixel = AtWorld(*camera, {static_cast<float>(i) - 2, 0, -0.4f});
         EXPECT_GT(pixel.r, 0.3f) << i;
