@@ -1,13 +1,14 @@
 #include "framework/Register.h"
 
 #include "framework/CacheMe.h"
+#include "framework/ShakeTransform.h"
 #include "framework/SingletonPools.h"
 #include "framework/SingletonTimer.h"
 
 namespace topfloor {
 
 void RegisterFramework(ClassRegistry& classes) {
-    classes.Add<SingletonTimer, CacheMe, SingletonPools>();
+    classes.Add<SingletonTimer, CacheMe, SingletonPools, ShakeTransform, ShakeTransformEventData>();
 }
 
 } // namespace topfloor
