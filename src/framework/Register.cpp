@@ -1,6 +1,7 @@
 #include "framework/Register.h"
 
 #include "framework/CacheMe.h"
+#include "framework/Lamp.h"
 #include "framework/ShakeTransform.h"
 #include "framework/SingletonPools.h"
 #include "framework/SingletonTimer.h"
@@ -8,7 +9,8 @@
 namespace topfloor {
 
 void RegisterFramework(ClassRegistry& classes) {
-    classes.Add<SingletonTimer, CacheMe, SingletonPools, ShakeTransform, ShakeTransformEventData>();
+    classes
+        .Add<SingletonTimer, CacheMe, SingletonPools, ShakeTransform, ShakeTransformEventData, SingletonLampUpdater>();
 }
 
 } // namespace topfloor
