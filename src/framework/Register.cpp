@@ -5,12 +5,13 @@
 #include "framework/ShakeTransform.h"
 #include "framework/SingletonPools.h"
 #include "framework/SingletonTimer.h"
+#include "framework/Trigger.h"
 
 namespace topfloor {
 
 void RegisterFramework(ClassRegistry& classes) {
-    classes
-        .Add<SingletonTimer, CacheMe, SingletonPools, ShakeTransform, ShakeTransformEventData, SingletonLampUpdater>();
+    classes.Add<SingletonTimer, CacheMe, SingletonPools, ShakeTransform, ShakeTransformEventData, SingletonLampUpdater,
+                SimpleTrigger, CollisionTrigger, Vector2Trigger>();
 }
 
 } // namespace topfloor
