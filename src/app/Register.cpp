@@ -2,10 +2,12 @@
 
 #include "debugdraw/Register.h"
 #include "framework/Register.h"
+#include "sdk/Register.h"
 
 namespace topfloor {
 
 void RegisterGame(ClassRegistry& classes) {
+    RegisterSdk(classes);
     RegisterFramework(classes);
     RegisterDebugDraw(classes);
 }
