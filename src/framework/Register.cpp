@@ -1,7 +1,11 @@
 #include "framework/Register.h"
 
+#include "framework/SingletonTimer.h"
+
 namespace topfloor {
 
-void RegisterFramework(ClassRegistry&) {}
+void RegisterFramework(ClassRegistry& classes) {
+    classes.Add<SingletonTimer>();
+}
 
 } // namespace topfloor
