@@ -1,17 +1,19 @@
 #include "framework/Register.h"
 
+#include "framework/CacheMe.h"
 #include "framework/ColorSchemeSO.h"
 #include "framework/GlowScr.h"
 #include "framework/NoGraphic.h"
 #include "framework/PhotoCamera.h"
 #include "framework/RefConnector.h"
+#include "framework/SingletonPools.h"
 #include "framework/SingletonTimer.h"
 #include "framework/TemplateConnectionRecovery.h"
 
 namespace topfloor {
 
 void RegisterFramework(ClassRegistry& classes) {
-    classes.Add<SingletonTimer>();
+    classes.Add<SingletonTimer, CacheMe, SingletonPools>();
     // Colour schemes and small visual components.
     classes.Add<ColorSchemePattern, ColorSchemeSO, RefConnector>();
     classes.Add<GlowScr, NoGraphic, PhotoCamera, TemplateConnectionRecovery>();

@@ -14,6 +14,7 @@ class Camera;
 class Light;
 class Mesh;
 class Renderer;
+class RenderTexture;
 class ScenePass;
 class ShadowMap;
 
@@ -25,6 +26,8 @@ public:
         int drawCalls = 0;
         int triangles = 0;
         int shadowCasters = 0;
+        /// Whether the static shadows had to be drawn anew.
+        bool staticShadowsRedrawn = false;
     };
 
     Graphics();
@@ -43,6 +46,12 @@ public:
 
     /// What the last frame took.
     const Statistics& LastFrame() const { return last; }
+
+    /// Keeps a copy of every frame's picture from now on, read before it is presented, for captures and tests. What
+    /// the window holds after presenting may already be an older picture.
+    void KeepPictures(bool keep) { keepPictures = keep; }
+    /// The last frame's picture as RGBA rows from the top down; empty unless pictures are kept.
+    const std::vector<std::uint8_t>& LastPicture() const { return picture; }
 
     /// Draws one camera now, into its target. Does nothing without a Window.
     void Render(Camera& camera);
@@ -66,7 +75,10 @@ private:
     void DrawFrame();
     /// What the renderers and the queue draw now.
     void Gather();
-    void DrawCamera(Camera& camera);
+    /// `reduced` is where screen cameras draw at a lower resolution, or null for the screen itself.
+    void DrawCamera(Camera& camera, RenderTexture* reduced);
+    /// Stretches the picture drawn at a lower resolution over the screen.
+    void Upscale(RenderTexture& reduced, glm::ivec2 size);
 
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;
@@ -78,6 +90,10 @@ private:
     Statistics current;
     Statistics last;
     std::uint64_t enablings = 0;
+    std::vector<std::uint8_t> picture;
+    Ref<RenderTexture> reducedTarget;
+    Ref<Mesh> screenQuad;
+    bool keepPictures = false;
 };
 
 } // namespace topfloor

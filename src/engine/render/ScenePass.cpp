@@ -18,6 +18,12 @@ unsigned VariantOf(const DrawItem& item) {
     return item.bones ? Variant::skinned : Variant::plain;
 }
 
+/// Adds the texture lookup only where a texture was given.
+unsigned SurfaceVariant(const DrawItem& item) {
+    const bool textured = item.material->FindTexture("_MainTex") || (item.block && item.block->FindTexture("_MainTex"));
+    return VariantOf(item) | (textured ? Variant::textured : 0u);
+}
+
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -72,7 +78,9 @@ void ScenePass::Draw(const View& view, const Lighting& lighting, std::span<const
         const DrawItem& item = **at;
         glStencilFunc(GL_ALWAYS, item.silhouette ? 1 : 0, 0xff);
         const ShaderInfo& shader = FindShader(item.material->ShaderName());
-        const unsigned variant = VariantOf(item) | (lighting.shadows && shader.lit ? Variant::shadowed : 0u);
+        const bool shadowed = lighting.shadows && shader.lit;
+        const unsigned variant = SurfaceVariant(item) | (shadowed ? Variant::shadowed : 0u) |
+                                 (shadowed && lighting.softShadows ? Variant::soft : 0u);
         GpuProgram& program = Use<Programs>().Get(shader, variant, item.material->Keywords());
         Bind(program, view, lighting);
         SetState(shader);
@@ -105,7 +113,7 @@ void ScenePass::Draw(const View& view, const Lighting& lighting, std::span<const
     for (auto at = firstTransparent; at != visible.end(); ++at) {
         const DrawItem& item = **at;
         const ShaderInfo& shader = FindShader(item.material->ShaderName());
-        GpuProgram& program = Use<Programs>().Get(shader, VariantOf(item), item.material->Keywords());
+        GpuProgram& program = Use<Programs>().Get(shader, SurfaceVariant(item), item.material->Keywords());
         Bind(program, view, lighting);
         SetState(shader);
         SetProperties(program, item);
@@ -116,7 +124,8 @@ void ScenePass::Draw(const View& view, const Lighting& lighting, std::span<const
     glBindVertexArray(0);
 }
 
-void ScenePass::DrawDepth(const Mat4& viewProjection, std::span<const DrawItem> items, Graphics::Statistics& stats) {
+void ScenePass::DrawDepth(const Mat4& viewProjection, std::span<const DrawItem> items, bool statics,
+                          Graphics::Statistics& stats) {
     current = nullptr;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -127,7 +136,7 @@ void ScenePass::DrawDepth(const Mat4& viewProjection, std::span<const DrawItem> 
     const View view{viewProjection, {}, LayerMask::All()};
     const Lighting none;
     for (const DrawItem& item : items) {
-        if (!item.castShadows || item.material->RenderQueue() >= transparentQueue) continue;
+        if (!item.castShadows || item.isStatic != statics || item.material->RenderQueue() >= transparentQueue) continue;
         if (!InFrustum(viewProjection, item.bounds)) continue;
         GpuProgram& program = Use<Programs>().ShadowCaster(VariantOf(item));
         Bind(program, view, none);

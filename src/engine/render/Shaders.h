@@ -62,6 +62,9 @@ inline constexpr unsigned plain = 0;
 inline constexpr unsigned skinned = 1;
 inline constexpr unsigned instanced = 2;
 inline constexpr unsigned shadowed = 4;
+inline constexpr unsigned textured = 8;
+/// With `shadowed`: the shadow's edge is blended over several texels.
+inline constexpr unsigned soft = 16;
 } // namespace Variant
 
 /// The programs compiled so far, one for each shader, variant and set of keywords. Needs the Window's context.
@@ -70,6 +73,8 @@ public:
     GpuProgram& Get(const ShaderInfo& shader, unsigned variant, const std::vector<std::string>& keywords);
     /// The depth-only program that shadow maps are drawn with.
     GpuProgram& ShadowCaster(unsigned variant);
+    /// Each corner's own colour, unlit.
+    GpuProgram& VertexColor();
     /// The flat colour in which hidden figures show through walls.
     GpuProgram& Silhouette(unsigned variant);
 
