@@ -53,6 +53,8 @@ void AppendRound(float radius, float halfLength, std::vector<Vec3>& vertices, st
         }
     }
     for (int ring = 0; ring + 1 < ringCount; ++ring) {
+        // A ball's two equators are one, with nothing between them.
+        if (halfLength <= 0 && ring == roundRings / 2) continue;
         for (int segment = 0; segment < roundSegments; ++segment) {
             const int next = (segment + 1) % roundSegments;
             const int a = first + ring * roundSegments + segment, b = first + ring * roundSegments + next;

@@ -32,7 +32,7 @@ public:
 
     /// The nearest Rigidbody on this object or above, that this collider moves with. Empty for a static collider.
     Ref<Rigidbody> AttachedRigidbody() const;
-    /// The box along the world's axes that holds the shape; empty while the collider is not running.
+    /// The box along the world's axes that holds the shape.
     topfloor::Bounds Bounds() const;
     /// Whether a point of the world lies inside the shape. A mesh has no inside.
     virtual bool ContainsPoint(Vec3 point) const = 0;

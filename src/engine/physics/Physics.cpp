@@ -28,7 +28,9 @@ void Physics::ReadSettings() {
             const int layer = Layers::Read(entry.WithText(entry.Key()));
             const LayerMask others = ReadAs<LayerMask>(entry);
             for (int other = 0; other < Layers::count; ++other) {
-                if (others.Includes(other)) IgnoreLayerCollision(layer, other);
+                if (!others.Includes(other)) continue;
+                collides[layer] &= ~(1u << other);
+                collides[other] &= ~(1u << layer);
             }
         }
     }

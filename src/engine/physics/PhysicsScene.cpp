@@ -72,11 +72,8 @@ void PhysicsScene::Reattach(Collider& collider) {
 }
 
 void PhysicsScene::Refilter(Collider& collider) {
-    ColliderLink& link = *collider.link;
-    PhysicsWorld& world = WorldOf(link);
-    world.Catch();
-    if (link.object) world.Refilter(*link.object);
-    if (link.inBody && link.body->rigid) world.Refilter(*link.body->rigid);
+    collider.link->refilter = true;
+    WorldOf(*collider.link).changed = true;
 }
 
 void PhysicsScene::Reshape(Collider& collider) {

@@ -63,6 +63,7 @@ PhysicsWorld::PhysicsWorld() : filter(std::make_unique<PairFilter>(*this)) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    for (JointLink* link : joints) Disconnect(*link);
     for (ColliderLink* link : colliders) {
         if (link->object && link->object->getBroadphaseHandle()) dynamics.removeCollisionObject(link->object.get());
     }
@@ -145,6 +146,9 @@ void PhysicsWorld::Add(BodyLink& link) {
 }
 
 void PhysicsWorld::Remove(BodyLink& link) {
+    for (JointLink* joint : joints) {
+        if (joint->own == &link || joint->other == &link) Disconnect(*joint);
+    }
     if (link.rigid && link.rigid->getBroadphaseHandle()) dynamics.removeRigidBody(link.rigid.get());
     for (ColliderLink* collider : link.solids) collider->body = nullptr, collider->pending = true;
     for (ColliderLink* collider : link.followers) collider->body = nullptr, collider->pending = true;
@@ -357,8 +361,16 @@ void PhysicsWorld::Catch() {
     for (BodyLink* link : bodies) {
         if (link->rebuild || !link->rigid) Rebuild(*link);
     }
+    for (ColliderLink* link : colliders) {
+        if (!std::exchange(link->refilter, false)) continue;
+        if (link->object) Refilter(*link->object);
+        if (link->inBody) Refilter(*link->body->rigid);
+    }
     for (BodyLink* link : bodies) {
         if (std::exchange(link->moved, false)) Teleport(*link, ToBullet(link->body->GetTransform().Matrix()));
+    }
+    for (JointLink* link : joints) {
+        if (!link->constraint) Connect(*link);
     }
 }
 

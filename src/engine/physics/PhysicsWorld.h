@@ -12,6 +12,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace topfloor {
@@ -50,6 +51,8 @@ struct ColliderLink {
     /// Waiting to be put in the world, or into a body.
     bool pending = true;
     bool moved = false;
+    /// Its pairs are to be filtered anew, as its layer or an ignored pair has changed.
+    bool refilter = false;
     /// It has been moved by its transform since it woke, so it meets static colliders.
     bool mobile = false;
     Vec3 builtScale{1};
@@ -67,11 +70,23 @@ struct BodyLink {
     /// Triggers that follow the body on objects of their own.
     std::vector<ColliderLink*> followers;
     btTransform previous = btTransform::getIdentity();
+    /// As it was before the last step, which a collision's relative velocity is measured with.
+    btVector3 linearBefore{0, 0, 0};
+    btVector3 angularBefore{0, 0, 0};
     btTransform current = btTransform::getIdentity();
     std::optional<Vec3> targetPosition;
     std::optional<Quat> targetRotation;
     bool rebuild = true;
     bool moved = false;
+};
+
+struct JointLink {
+    Joint* joint = nullptr;
+    PhysicsWorld* world = nullptr;
+    std::uint64_t serial = 0;
+    std::unique_ptr<btTypedConstraint> constraint;
+    BodyLink* own = nullptr;
+    BodyLink* other = nullptr;
 };
 
 /// Two colliders that touched in a step, told from the side with the lower serial number.
@@ -94,6 +109,8 @@ struct PhysicsWorld {
     void Remove(ColliderLink& link);
     void Add(BodyLink& link);
     void Remove(BodyLink& link);
+    void Add(JointLink& link);
+    void Remove(JointLink& link);
 
     void Catch();
     void Step(float seconds);
@@ -114,6 +131,7 @@ struct PhysicsWorld {
     // In the order of their waking, which all later work follows.
     std::vector<ColliderLink*> colliders;
     std::vector<BodyLink*> bodies;
+    std::vector<JointLink*> joints;
     std::set<PairKey> ignored;
     std::map<PairKey, Touch> touching;
     /// Something waits for Catch.
@@ -127,6 +145,8 @@ private:
     void Rebuild(BodyLink& link);
     void Configure(BodyLink& link);
     void Teleport(BodyLink& link, const btTransform& pose);
+    void Connect(JointLink& link);
+    void Disconnect(JointLink& link);
     void Follow(BodyLink& link);
     void WriteBack();
     void SweepTriggers(std::map<PairKey, Touch>& found);

@@ -6,6 +6,7 @@
 #include <stb_image_write.h>
 
 #include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 
 namespace topfloor {
@@ -21,7 +22,8 @@ void SavePng(const std::filesystem::path& file, glm::ivec2 size, const std::vect
 }
 
 void CaptureScreen(const std::filesystem::path& file) {
-    SavePng(file, Window::Size(), Use<Window>().ReadPixels());
+    const std::vector<std::uint8_t>& kept = Use<Graphics>().LastPicture();
+    SavePng(file, Window::Size(), kept.empty() ? Use<Window>().ReadPixels() : kept);
 }
 
 void CaptureTexture(RenderTexture& texture, const std::filesystem::path& file) {

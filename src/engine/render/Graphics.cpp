@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/QualitySettings.h"
@@ -56,6 +57,12 @@ void Graphics::DrawMesh(const Mesh& mesh, const Material& material, const Mat4& 
 }
 
 void Graphics::Step(Phase phase) {
+    if (phase == Phase::Effects) {
+        // A renderer may disable itself or another on the way.
+        const std::vector<Renderer*> advancing = renderers;
+        for (Renderer* renderer : advancing) renderer->Advance();
+        return;
+    }
     if (phase != Phase::Drawing) return;
     if (!Services::Find<Window>()) {
         queued.clear();
@@ -73,6 +80,11 @@ void Graphics::DrawFrame() {
 
     std::vector<Camera*> order = Camera::AllCameras();
     for (Camera* camera : order) DrawCamera(*camera);
+    if (DebugLines* lines = Services::Find<DebugLines>()) {
+        const Ref<Camera> main = Camera::Main();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (main) lines->Draw(*main);
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
@@ -80,6 +92,7 @@ void Graphics::DrawFrame() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     EventOverlay();
+    if (keepPictures) picture = window.ReadPixels();
     window.Present();
 
     queued.clear();

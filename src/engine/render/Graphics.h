@@ -44,6 +44,12 @@ public:
     /// What the last frame took.
     const Statistics& LastFrame() const { return last; }
 
+    /// Keeps a copy of every frame's picture from now on, read before it is presented, for captures and tests. What
+    /// the window holds after presenting may already be an older picture.
+    void KeepPictures(bool keep) { keepPictures = keep; }
+    /// The last frame's picture as RGBA rows from the top down; empty unless pictures are kept.
+    const std::vector<std::uint8_t>& LastPicture() const { return picture; }
+
     /// Draws one camera now, into its target. Does nothing without a Window.
     void Render(Camera& camera);
 
@@ -78,6 +84,8 @@ private:
     Statistics current;
     Statistics last;
     std::uint64_t enablings = 0;
+    std::vector<std::uint8_t> picture;
+    bool keepPictures = false;
 };
 
 } // namespace topfloor

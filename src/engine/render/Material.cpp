@@ -138,6 +138,18 @@ bool Material::IsKeywordEnabled(std::string_view keyword) const {
     return std::ranges::find(keywords, keyword) != keywords.end();
 }
 
+Tween Material::TweenColor(std::string_view name, Color end, float duration) {
+    return TweenValue(
+        *this, [this, name = std::string(name)] { return GetColor(name); },
+        [this, name = std::string(name)](Color color) { SetColor(name, color); }, end, duration);
+}
+
+Tween Material::TweenFloat(std::string_view name, float end, float duration) {
+    return TweenValue(
+        *this, [this, name = std::string(name)] { return GetFloat(name); },
+        [this, name = std::string(name)](float value) { SetFloat(name, value); }, end, duration);
+}
+
 void Material::CopyPropertiesFrom(const Material& other) {
     CopyProperties(other);
     keywords = other.keywords;

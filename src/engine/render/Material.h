@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Asset.h"
+#include "engine/tween/Tween.h"
 
 namespace topfloor {
 
@@ -83,6 +84,11 @@ public:
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const;
     const std::vector<std::string>& Keywords() const { return keywords; }
+
+    // Tweens of a property, with this material as their target: KillTweens(material) stops them.
+    Tween TweenColor(std::string_view name, Color end, float duration);
+    Tween TweenFloat(std::string_view name, float end, float duration);
+    Tween TweenMainColor(Color end, float duration) { return TweenColor("_Color", end, duration); }
 
     /// Takes every property and keyword of another material, keeping this one's shader.
     void CopyPropertiesFrom(const Material& other);

@@ -33,7 +33,7 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Collect(std::vector<DrawItem>& items) const {
     const Ref<MeshFilter> filter = GetComponent<MeshFilter>();
-    if (!filter) return;
+    if (!filter || joined) return;
     if (const Mesh* mesh = filter->SharedMesh().Get()) CollectMesh(*mesh, GetTransform().Matrix(), nullptr, items);
 }
 

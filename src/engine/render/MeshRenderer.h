@@ -27,6 +27,14 @@ class MeshRenderer : public Renderer {
 public:
     Bounds WorldBounds() const override;
     void Collect(std::vector<DrawItem>& items) const override;
+
+private:
+    friend class StaticBatching;
+
+    /// Its mesh has gone into a static batch, which draws it.
+    bool joined = false;
+    /// It draws a static batch, which is never joined into another.
+    bool merged = false;
 };
 
 } // namespace topfloor

@@ -44,6 +44,8 @@ public:
     virtual Bounds WorldBounds() const = 0;
     /// What it draws this frame.
     virtual void Collect(std::vector<DrawItem>& items) const = 0;
+    /// Moves its own state on, once a frame after the game's updates, drawn or not.
+    virtual void Advance() {}
 
 protected:
     void OnEnable() override;

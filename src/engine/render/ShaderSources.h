@@ -212,6 +212,13 @@ void main() {
 }
 )";
 
+/// The colour of each corner as it is, for debug lines.
+inline constexpr std::string_view vertexColor = R"(
+void main() {
+    fragColor = vColor;
+}
+)";
+
 /// A flat colour where a wall hides a marked figure.
 inline constexpr std::string_view silhouette = R"(
 uniform vec4 uSilhouetteColor;

@@ -132,6 +132,10 @@ GpuProgram& Programs::ShadowCaster(unsigned variant) {
     return Make(fmt::format("shadow/{}", variant), source::shadowCaster, variant & ~Variant::shadowed, {});
 }
 
+GpuProgram& Programs::VertexColor() {
+    return Make("vertex colour", source::vertexColor, Variant::plain, {});
+}
+
 GpuProgram& Programs::Silhouette(unsigned variant) {
     return Make(fmt::format("silhouette/{}", variant), source::silhouette, variant & ~Variant::shadowed, {});
 }

@@ -70,6 +70,8 @@ public:
     GpuProgram& Get(const ShaderInfo& shader, unsigned variant, const std::vector<std::string>& keywords);
     /// The depth-only program that shadow maps are drawn with.
     GpuProgram& ShadowCaster(unsigned variant);
+    /// Each corner's own colour, unlit.
+    GpuProgram& VertexColor();
     /// The flat colour in which hidden figures show through walls.
     GpuProgram& Silhouette(unsigned variant);
 

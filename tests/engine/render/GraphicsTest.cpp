@@ -1,8 +1,10 @@
 #include <GLES3/gl3.h>
 
 #include "RenderFixture.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/StaticBatching.h"
 
 namespace topfloor {
 namespace {
@@ -145,6 +147,71 @@ TEST_F(GraphicsTest, MarkedFigureShowsAsSilhouetteBehindAWall) {
     EXPECT_GT(AtWorld(*camera, {0, 0, -1.1f}).b, 0.9f) << "behind the wall";
     EXPECT_LT(AtWorld(*camera, {0, 0, -1.1f}).r, 0.1f);
     EXPECT_GT(AtWorld(*camera, {1.2f, 0, 0.5f}).r, 0.9f) << "in the open, as itself";
+}
+
+TEST_F(GraphicsTest, StaticBatchDrawsItsPartsInOneCall) {
+    const Ref<Camera> camera = AddCamera({2, 0, -6}, {2, 0, 0});
+    camera->SetBackgroundColor(colors::black);
+    Ref<SceneObject> room = SceneObject::Create("Room");
+    room->SetStatic(true);
+    const Ref<Material> material = CreateAsset<Material>("Unlit");
+    for (float x : {1.f, 3.f}) {
+        Ref<MeshRenderer> box = AddBox({x, 0, 0}, Vec3(1), colors::white, "Unlit");
+        box->SetSharedMaterial(material);
+        box->GetTransform().SetParent(&room->GetTransform());
+        box->GetObject().SetStatic(true);
+    }
+    // A moving box stays on its own.
+    AddBox({2, 1.5f, 0}, Vec3(0.5f), colors::white, "Unlit")->SetSharedMaterial(material);
+
+    EXPECT_EQ(StaticBatching::Combine(*room), 2);
+    EXPECT_EQ(StaticBatching::Combine(*room), 0) << "what is merged stays merged";
+    Draw();
+    EXPECT_EQ(Use<Graphics>().LastFrame().drawCalls, 2);
+    EXPECT_EQ(Brightness(AtWorld(*camera, {1, 0, -0.5f})), 1);
+    EXPECT_EQ(Brightness(AtWorld(*camera, {3, 0, -0.5f})), 1);
+    EXPECT_EQ(Brightness(AtWorld(*camera, {2, 1.5f, -0.25f})), 1);
+    EXPECT_EQ(Brightness(AtWorld(*camera, {2, 0, -0.5f})), 0);
+}
+
+TEST_F(GraphicsTest, DebugLinesShowOnlyForDevelopersAndForTheirTime) {
+    DebugLines::DrawLine({-2, 0, 0}, {2, 0, 0}, colors::red);
+    EXPECT_EQ(Use<DebugLines>().Count(), 0u) << "a player never sees them";
+
+    Restart([](LaunchSettings& settings) { settings.developer = true; });
+    Services::Install<Window>(Window::Options{.size = size, .visible = false});
+    const Ref<Camera> camera = AddCamera({0, 0, -5}, {0, 0, 0});
+    camera->SetBackgroundColor(colors::black);
+    const auto redInMiddle = [&] {
+        bool red = false;
+        for (int dy = -2; dy <= 2; ++dy) {
+            const Color pixel = At({size.x / 2.f, size.y / 2.f + static_cast<float>(dy)});
+            red = red || (pixel.r > 0.9f && pixel.g < 0.1f);
+        }
+        return red;
+    };
+
+    DebugLines::DrawLine({-2, -0.02f, 0}, {2, 0.02f, 0}, colors::red);
+    Draw();
+    EXPECT_TRUE(redInMiddle()) << "a line of no duration shows once";
+    Draw();
+    EXPECT_FALSE(redInMiddle());
+
+    DebugLines::DrawLine({-2, -0.02f, 0}, {2, 0.02f, 0}, colors::red, 0.04f);
+    int frames = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        Draw();
+        frames += redInMiddle();
+    }
+    EXPECT_EQ(frames, 2) << "the frames that begin within 0.04 s of its drawing";
+
+    AddBox({0, 0, -1}, Vec3(1), colors::blue, "Unlit");
+    DebugLines::DrawLine({-2, -0.02f, 0}, {2, 0.02f, 0}, colors::red, 0, true);
+    Draw();
+    EXPECT_FALSE(redInMiddle()) << "hidden by the box in front";
+    DebugLines::DrawLine({-2, -0.02f, 0}, {2, 0.02f, 0}, colors::red, 0, false);
+    Draw();
+    EXPECT_TRUE(redInMiddle()) << "drawn over it";
 }
 
 } // namespace

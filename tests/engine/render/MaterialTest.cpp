@@ -75,5 +75,17 @@ TEST_F(MaterialTest, CopyingPropertiesKeepsTheShader) {
     EXPECT_TRUE(target.IsKeywordEnabled("FOG_OFF"));
 }
 
+TEST_F(MaterialTest, TweensAPropertyAndStopsWithItsMaterial) {
+    const Ref<Material> glass = LoadAsset<Material>("materials/glass");
+    glass->TweenFloat("_Fill", 1.5f, 1).SetEase(Ease::Linear);
+    glass->TweenMainColor(colors::red, 0.5f);
+    Play(0.5f);
+    EXPECT_NEAR(glass->GetFloat("_Fill"), 1, 0.05);
+    EXPECT_EQ(glass->MainColor(), colors::red);
+    KillTweens(*glass);
+    Play(0.5f);
+    EXPECT_NEAR(glass->GetFloat("_Fill"), 1, 0.05) << "killed where it was";
+}
+
 } // namespace
 } // namespace topfloor

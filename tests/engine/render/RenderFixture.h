@@ -68,8 +68,9 @@ inline Ref<MeshRenderer> RenderTest::AddBox(Vec3 position, Vec3 boxSize, Color c
 }
 
 inline void RenderTest::Draw() {
+    Use<Graphics>().KeepPictures(true);
     Step();
-    picture = Use<Window>().ReadPixels();
+    picture = Use<Graphics>().LastPicture();
 }
 
 inline Color RenderTest::At(Vec2 point) const {

@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/StaticBatching.h"
 #include "support/EngineTest.h"
 
 namespace topfloor {
@@ -21,7 +22,7 @@ protected:
     SampleRoomTest() {
         Services::Install<Window>(Window::Options{.size = size, .visible = false});
         Write("assets/materials/rooms/plain.yaml", "shader: Lit");
-        std::string scene = "[";
+        std::string scene = "[{name: Room, static: true, children: [";
         const auto add = [&](const std::string& object) { scene += object + ",\n"; };
         const auto prop = [&](const std::string& model, Vec3 at, float turn) {
             add(fmt::format(
@@ -42,6 +43,7 @@ protected:
         prop("desk", {1.6f, 0, 3.2f}, 0);
         prop("plant", {-2.9f, 0, 8.9f}, 0);
         prop("plant", {2.9f, 0, 0.2f}, 40);
+        scene += "]},";
         add("{template: people/humanoid, name: Agent, at: [-0.4, 0, 2.4], turn: 160}");
         add("{template: people/humanoid, name: Guard, at: [1.2, 0, 8.4], turn: 200,"
             " overrides: {Body: {SkinnedMeshRenderer: {mesh: people/guard}}}}");
@@ -50,6 +52,7 @@ protected:
             " backgroundColor: 9fc4e8}}");
         scene += "]";
         LoadScene(scene);
+        StaticBatching::Combine(Named("Room"));
         Step();
     }
 
@@ -64,8 +67,9 @@ protected:
 };
 
 TEST_F(SampleRoomTest, PeopleStandLitAmongFurnitureThatCastsShadows) {
+    Use<Graphics>().KeepPictures(true);
     Step();
-    picture = Use<Window>().ReadPixels();
+    picture = Use<Graphics>().LastPicture();
     if (const char* directory = std::getenv("TOPFLOOR_PICTURE_DIR"))
         SavePng(std::string(directory) + "/render-sample.png", size, picture);
 
@@ -82,6 +86,7 @@ TEST_F(SampleRoomTest, PeopleStandLitAmongFurnitureThatCastsShadows) {
     const Color openFloor = At({0.5f, 0, 0.5f});
     EXPECT_GT(openFloor.r + openFloor.g + openFloor.b, 1.8f) << "bright, not grey";
     for (const Color& pixel : {hair, openFloor}) EXPECT_GT(pixel.r + pixel.g + pixel.b, 0.15f) << "nothing is black";
+    EXPECT_LT(Use<Graphics>().LastFrame().drawCalls, 30) << "the room's static parts draw in a few batches";
 }
 
 } // namespace
