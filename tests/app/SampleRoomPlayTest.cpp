@@ -98,17 +98,20 @@ TEST_F(SampleRoomPlay, TappingTheButtonDropsTheWalkerWithABurstAndAThud) {
 }
 
 TEST_F(SampleRoomPlay, OneSeedAndOneTapPlayTheSameGameTwice) {
-    const auto run = [this] {
+    const auto run = [this](int tapFrame) {
         Open(false);
-        Step(200);
+        Step(tapFrame);
         Tap(ButtonCentre());
         EXPECT_TRUE(Get<Patrol>("Walker")->HasFallen());
-        Step(196);
+        Step(396 - tapFrame);
         return StateHash();
     };
-    const std::uint64_t first = run();
+    const std::uint64_t first = run(200);
     Restart();
-    EXPECT_EQ(run(), first);
+    EXPECT_EQ(run(200), first);
+    // The fingerprint sees the fall, so a tap at another moment ends elsewhere.
+    Restart();
+    EXPECT_NE(run(150), first);
 }
 
 TEST_F(SampleRoomPlay, TheRoomIsDrawnLitUnderItsInterfaceAndTheWalkerEndsOnTheFloor) {
