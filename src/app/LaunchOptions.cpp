@@ -38,13 +38,16 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 std::variant<LaunchOptions, LaunchAnswer> ParseLaunchOptions(int argc, const char* const* argv) {
     cxxopts::Options parser("topfloor", "Top Floor: clear each floor of its guards and ride up to the next.");
-    parser.add_options()("size", "The window's size in pixels", cxxopts::value<std::string>()->default_value("540x960"),
-                         "WxH")("data-dir",
-                                "Where the player's files are kept (the system's folder for them by default)",
-                                cxxopts::value<std::string>(), "DIR")(
-        "seed", "The seed of the game's random numbers", cxxopts::value<std::uint64_t>()->default_value("0"), "N")(
-        "developer", "Show debug lines and open the developer's tools")("help", "Show this help and quit")(
-        "version", "Show the game's version and quit");
+    // clang-format off
+    parser.add_options()
+        ("size", "The window's size in pixels", cxxopts::value<std::string>()->default_value("540x960"), "WxH")
+        ("data-dir", "Where the player's files are kept (the system's folder for them by default)",
+         cxxopts::value<std::string>(), "DIR")
+        ("seed", "The seed of the game's random numbers", cxxopts::value<std::uint64_t>()->default_value("0"), "N")
+        ("developer", "Show debug lines and open the developer's tools")
+        ("help", "Show this help and quit")
+        ("version", "Show the game's version and quit");
+    // clang-format on
 
     try {
         const cxxopts::ParseResult result = parser.parse(argc, argv);

@@ -1,13 +1,17 @@
 #include "app/Register.h"
 
+#include "app/sample/Register.h"
 #include "debugdraw/Register.h"
 #include "framework/Register.h"
+#include "sdk/Register.h"
 
 namespace topfloor {
 
 void RegisterGame(ClassRegistry& classes) {
+    RegisterSdk(classes);
     RegisterFramework(classes);
     RegisterDebugDraw(classes);
+    RegisterSample(classes);
 }
 
 } // namespace topfloor

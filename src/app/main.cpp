@@ -8,6 +8,7 @@
 #include "engine/audio/Speakers.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/storage/DataDirectory.h"
 
 using namespace topfloor;
@@ -25,6 +26,8 @@ int Play(LaunchOptions options) {
     // Taken first, so that a second copy of the game leaves before it opens a window.
     Use<DataDirectory>();
     Services::Install<Window>(Window::Options{.size = options.size});
+    // Made now rather than by the first camera, so that every frame is shown, even one with nothing in it.
+    Use<Graphics>();
     Services::Install<Speakers>(Speakers::Output::Device);
     Use<Input>();
     StartGame();

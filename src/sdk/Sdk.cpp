@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/DataDirectory.h"
+#include "sdk/AdvertBanner.h"
+#include "sdk/AdvertCard.h"
 #include "sdk/RemoteConfig.h"
 
 namespace topfloor {
@@ -29,7 +31,7 @@ const nlohmann::json& Sdk::GameSettings() {
 void Sdk::ShowBanner() {
     Sdk& sdk = Use<Sdk>();
     Note("ShowBanner");
-    if (sdk.answers.bannerAvailable.value_or(sdk.config->banner)) sdk.bannerShown = true;
+    if (!sdk.banner && sdk.answers.bannerAvailable.value_or(sdk.config->banner)) sdk.banner = AdvertBanner::Create();
 }
 
 bool Sdk::IsInterstitialAvailable(std::string_view place) {
@@ -128,6 +130,7 @@ void Sdk::Note(std::string operation, std::string_view place) {
 }
 
 void Sdk::Open(Showing advert) {
+    if (!card) card = AdvertCard::Create();
     showing = std::move(advert);
     EventAdvertChanged();
 }

@@ -14,6 +14,8 @@
 
 namespace topfloor {
 
+class AdvertCard;
+class SceneObject;
 struct RemoteConfig;
 
 /// A local stand-in for the publisher's SDK: adverts, consent, the rate prompt and the remote configuration, with no
@@ -61,7 +63,7 @@ public:
 
     /// Shows the banner, if the configuration has one to show.
     static void ShowBanner();
-    static bool IsBannerShown() { return Use<Sdk>().bannerShown; }
+    static bool IsBannerShown() { return static_cast<bool>(Use<Sdk>().banner); }
     static bool IsInterstitialAvailable(std::string_view place);
     /// Shows an interstitial, and calls `onClosed` when it closes. False, without calling, when none could be shown.
     static bool ShowInterstitial(std::string_view place, Callback<> onClosed);
@@ -112,13 +114,15 @@ private:
     void Close(bool watched);
 
     std::unique_ptr<RemoteConfig> config;
+    /// Made with the first advert.
+    Ref<AdvertCard> card;
+    Ref<SceneObject> banner;
     Answers answers;
     std::deque<Request> requests;
     std::optional<Showing> showing;
     std::vector<Pending> pending;
     bool initializing = false;
     bool initialized = false;
-    bool bannerShown = false;
     bool consentRevoked = false;
 };
 

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/storage/DataDirectory.h"
 
 namespace topfloor {
@@ -24,7 +25,10 @@ Session::Session(const SessionOptions& options) {
 
     engine.emplace(settings);
     Use<DataDirectory>();
-    if (options.windowSize) Services::Install<Window>(Window::Options{.size = *options.windowSize, .visible = false});
+    if (options.windowSize) {
+        Services::Install<Window>(Window::Options{.size = *options.windowSize, .visible = false});
+        Use<Graphics>();
+    }
     // The player acts only through touches, which need the input service whether or not anything is drawn.
     Use<Input>();
     StartGame();

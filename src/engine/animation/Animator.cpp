@@ -37,6 +37,7 @@ void Animator::Describe(Fields<Animator>& fields) {
     fields.Require("controller", &Animator::controller);
     fields.Add("speed", &Animator::speed);
     fields.Add("applyRootMotion", &Animator::applyRootMotion);
+    fields.Add("unscaledTime", &Animator::unscaledTime);
 }
 
 void Animator::Pose::Reset(std::size_t size) {
@@ -109,11 +110,22 @@ void Animator::Bind() {
         } else if (track.property == "scale") {
             binding.kind = Kind::Scale;
             binding.rest = Vec4(bone.LocalScale(), 0);
+        } else if (track.property == "active") {
+            binding.kind = Kind::Active;
+            binding.rest.x = target->IsActiveSelf() ? 1.f : 0.f;
         } else {
             const std::size_t dot = track.property.find('.');
             Ref<Component> component =
                 dot == std::string::npos ? nullptr : target->GetComponent(track.property.substr(0, dot));
-            const Field* field = component ? component->Class().FindField(track.property.substr(dot + 1)) : nullptr;
+            const std::string fieldName = dot == std::string::npos ? "" : track.property.substr(dot + 1);
+            const Field* field = component ? component->Class().FindField(fieldName) : nullptr;
+            if (component && fieldName == "enabled") {
+                binding.kind = Kind::Enabled;
+                binding.component = component;
+                binding.rest.x = component->IsEnabled() ? 1.f : 0.f;
+                bindings.push_back(binding);
+                return known[key] = static_cast<int>(bindings.size()) - 1;
+            }
             if (!field) {
                 Log::Write(Severity::Error, "cannot animate " + track.property + " of " + track.path, this);
                 known[key] = -1;
@@ -134,6 +146,12 @@ void Animator::Bind() {
                 binding.kind = Kind::Colour;
                 const Color colour = *static_cast<Color*>(binding.field);
                 binding.rest = {colour.r, colour.g, colour.b, colour.a};
+            } else if (field->type == &valueTypeOf<bool>) {
+                binding.kind = Kind::Switch;
+                binding.rest.x = *static_cast<bool*>(binding.field) ? 1.f : 0.f;
+            } else if (field->type == &valueTypeOf<int>) {
+                binding.kind = Kind::Whole;
+                binding.rest.x = static_cast<float>(*static_cast<int*>(binding.field));
             } else {
                 Log::Write(Severity::Error, "cannot animate a field of that kind: " + track.property, this);
                 known[key] = -1;
@@ -478,11 +496,18 @@ void Animator::WritePose() {
     for (std::size_t i = 0; i < count; ++i) {
         const Binding& binding = bindings[i];
         const Vec4& value = pose.values[i];
-        if (!binding.bone || (binding.field && !binding.component)) continue;
+        if (!binding.bone || ((binding.field || binding.kind == Kind::Enabled) && !binding.component)) continue;
         switch (binding.kind) {
             case Kind::Position: binding.bone->SetLocalPosition(Vec3(value)); break;
             case Kind::Rotation: binding.bone->SetLocalRotation(pose.rotations[i]); break;
-            case Kind::Scale: binding.bone->SetLocalScale(Vec3(value)); break;
+            case Kind::Scale:
+                binding.bone->SetLocalScale(Vec3(value));
+                break;
+                // A switch is on from half way, so that a blend between off and on flips once.
+            case Kind::Active: binding.bone->GetObject().SetActive(value.x >= 0.5f); break;
+            case Kind::Enabled: binding.component->SetEnabled(value.x >= 0.5f); break;
+            case Kind::Switch: *static_cast<bool*>(binding.field) = value.x >= 0.5f; break;
+            case Kind::Whole: *static_cast<int*>(binding.field) = RoundToInt(value.x); break;
             case Kind::Float: *static_cast<float*>(binding.field) = value.x; break;
             case Kind::Vector2: *static_cast<Vec2*>(binding.field) = Vec2(value); break;
             case Kind::Vector3: *static_cast<Vec3*>(binding.field) = Vec3(value); break;

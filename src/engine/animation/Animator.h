@@ -51,11 +51,15 @@ public:
     /// Finds the animated objects again, after the hierarchy below has changed.
     void Rebind();
 
+    /// Whether it plays on real time, as interface animations do while the game is paused.
+    bool UsesUnscaledTime() const { return unscaledTime; }
+    void SetUnscaledTime(bool on) { unscaledTime = on; }
+
     /// Moves time on by `delta` seconds and poses the objects. The engine calls it once a frame.
     void Advance(float delta);
 
 private:
-    enum class Kind { Position, Rotation, Scale, Float, Vector2, Vector3, Colour };
+    enum class Kind { Position, Rotation, Scale, Active, Enabled, Float, Vector2, Vector3, Colour, Switch, Whole };
 
     /// One animated property, and its value when nothing animates it.
     struct Binding {
@@ -111,6 +115,7 @@ private:
     Ref<AnimatorController> controller;
     float speed = 1;
     bool applyRootMotion = false;
+    bool unscaledTime = false;
 
     mutable bool bound = false;
     mutable std::vector<float> values;

@@ -23,7 +23,8 @@ void Each(const std::vector<T*>& list, Step step) {
 void Animators::Step(Phase phase) {
     const float delta = Time::Delta();
     if (phase == Phase::Animation) {
-        Each(animators, [delta](Animator& animator) { animator.Advance(delta); });
+        const float unscaled = Time::UnscaledDelta();
+        Each(animators, [=](Animator& animator) { animator.Advance(animator.UsesUnscaledTime() ? unscaled : delta); });
         Each(constraints, [](RotationConstraint& constraint) { constraint.Apply(); });
     } else if (phase == Phase::Aiming) {
         Each(solvers, [](AimSolver& solver) { solver.Solve(); });

@@ -52,6 +52,11 @@ void NavMeshAgent::LoseMesh() {
     remainingDistance = 0;
 }
 
+float NavMeshAgent::Offset() const {
+    const NavMesh::Data* data = Use<NavMesh>().Internal();
+    return baseOffset - (data ? data->lift : 0.f);
+}
+
 Vec3 NavMeshAgent::Surface() const {
     const float* position = corridor->path.getPos();
     return {position[0], position[1], position[2]};
@@ -63,7 +68,7 @@ bool NavMeshAgent::Place(Vec3 position) {
     if (!data) return false;
     const dtQueryFilter filter = FilterFor(areaMask);
     const Vec3 extents(NavMesh::placingHeight);
-    const Vec3 foot = position - Vec3(0, baseOffset, 0);
+    const Vec3 foot = position - Vec3(0, Offset(), 0);
     dtPolyRef polygon = 0;
     Vec3 nearest{};
     data->query->findNearestPoly(Raw(foot), Raw(extents), &filter, &polygon, Raw(nearest));
@@ -79,7 +84,7 @@ bool NavMeshAgent::SetDestination(Vec3 target) {
     if (!onMesh && !Place(GetTransform().Position())) return false;
     // Something may have moved the object since the last step.
     const dtQueryFilter filter = FilterFor(areaMask);
-    const Vec3 here = GetTransform().Position() - Vec3(0, baseOffset, 0);
+    const Vec3 here = GetTransform().Position() - Vec3(0, Offset(), 0);
     if (!Approximately(GetTransform().Position(), placed))
         corridor->path.movePosition(Raw(here), data->query.get(), &filter);
 
@@ -117,7 +122,7 @@ void NavMeshAgent::ResetPath() {
 }
 
 bool NavMeshAgent::CalculatePath(Vec3 target, NavMeshPath& path) const {
-    return Use<NavMesh>().CalculatePath(GetTransform().Position() - Vec3(0, baseOffset, 0), target, areaMask, path);
+    return Use<NavMesh>().CalculatePath(GetTransform().Position() - Vec3(0, Offset(), 0), target, areaMask, path);
 }
 
 void NavMeshAgent::SetStopped(bool stop) {
@@ -129,7 +134,7 @@ bool NavMeshAgent::Warp(Vec3 position) {
     ResetPath();
     velocity = {};
     if (!Place(position)) return false;
-    placed = Surface() + Vec3(0, baseOffset, 0);
+    placed = Surface() + Vec3(0, Offset(), 0);
     GetTransform().SetPosition(placed);
     return true;
 }
@@ -158,7 +163,7 @@ void NavMeshAgent::Advance(float delta) {
     Transform& transform = GetTransform();
     // Whoever else moved the object, such as a push, moves the agent too, though never off the mesh.
     if (!Approximately(transform.Position(), placed)) {
-        const Vec3 here = transform.Position() - Vec3(0, baseOffset, 0);
+        const Vec3 here = transform.Position() - Vec3(0, Offset(), 0);
         corridor->path.movePosition(Raw(here), data->query.get(), &filter);
     }
     if (hasPath) FindCorners();
@@ -186,7 +191,7 @@ void NavMeshAgent::Advance(float delta) {
     }
     if (hasPath && remainingDistance <= stoppingDistance + arrivalDistance && stoppingDistance <= 0) velocity = {};
     if (updatePosition) {
-        placed = Surface() + Vec3(0, baseOffset, 0);
+        placed = Surface() + Vec3(0, Offset(), 0);
         transform.SetPosition(placed);
     }
     Turn(delta);

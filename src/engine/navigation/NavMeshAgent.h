@@ -68,6 +68,8 @@ private:
     void FindCorners();
     void Turn(float delta);
     Vec3 Surface() const;
+    /// From the mesh up to the object's origin.
+    float Offset() const;
 
     float speed = 3.5f;
     float acceleration = 8;
@@ -77,7 +79,7 @@ private:
     bool autoBraking = true;
     bool updatePosition = true;
     bool updateRotation = true;
-    /// How far the object's origin lies above the mesh.
+    /// How far the object's origin lies above the floor.
     float baseOffset = 0;
     int areaMask = NavMesh::allAreas;
 

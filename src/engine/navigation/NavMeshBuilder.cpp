@@ -10,6 +10,7 @@
 #include <recastnavigation/Recast.h>
 
 #include "engine/navigation/NavMeshData.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int verticesPerPolygon = 6;
 constexpr int maxQueryNodes = 4096;
-/// Recast's area 0 is "not walkable", so area n of ours is n + 1 of its own.
+/// The library's area 0 means "not walkable", so area n of ours is n + 1 of its own.
 constexpr int firstArea = 1;
 
 template <class T, void (*Free)(T*)>
@@ -67,6 +68,20 @@ void NavMeshBuilder::AddBox(Vec3 center, Vec3 size, Quat rotation, int area) {
         }
     }
     AddTriangles(corners, indices, area);
+}
+
+void NavMeshBuilder::AddStaticColliders(const Scene& scene, int area) {
+    for (const Ref<SceneObject>& root : scene.Roots()) {
+        root->ForEachObject(Search::Active, [&](SceneObject& object) {
+            for (const Ref<Collider>& collider : object.GetComponents<Collider>()) {
+                if (!collider->IsRunning() || collider->IsTrigger() || collider->AttachedRigidbody()) continue;
+                std::vector<Vec3> points;
+                std::vector<int> indices;
+                collider->AppendTriangles(points, indices);
+                AddTriangles(points, indices, area);
+            }
+        });
+    }
 }
 
 void NavMeshBuilder::AddStaticMeshes(const Scene& scene, int area) {
@@ -120,7 +135,7 @@ bool NavMeshBuilder::Bake(const NavMeshBuildSettings& settings) const {
                              config.ch)) {
         throw std::runtime_error("the navigation grid could not be made");
     }
-    // Recast marks what is flat enough; the areas that were asked for replace its own mark.
+    // The library marks what is flat enough; the areas that were asked for replace its own mark.
     std::vector<unsigned char> walkable(triangleCount, 0);
     rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices.data(), vertexCount, triangles.data(),
                             triangleCount, walkable.data());
@@ -189,6 +204,7 @@ bool NavMeshBuilder::Bake(const NavMeshBuildSettings& settings) const {
     if (dtStatusFailed(data->query->init(data->mesh.get(), maxQueryNodes))) {
         throw std::runtime_error("the navigation queries could not be prepared");
     }
+    data->lift = config.ch;
     navMesh.SetData(std::move(data));
     return true;
 }

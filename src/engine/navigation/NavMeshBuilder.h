@@ -16,7 +16,7 @@ struct NavMeshBuildSettings {
     float agentClimb = 0.4f;
     /// The steepest slope that counts as floor, in degrees.
     float agentSlope = 45;
-    float cellSize = 0.25f;
+    float cellSize = 0.2f;
     float cellHeight = 0.1f;
     /// Walkable islands smaller than this, in square cells, are dropped.
     int minRegionArea = 8;
@@ -30,6 +30,8 @@ public:
     void AddTriangles(const std::vector<Vec3>& vertices, const std::vector<int>& indices, int area = 0);
     /// A solid box: its top is floor, its sides are walls.
     void AddBox(Vec3 center, Vec3 size, Quat rotation = {}, int area = 0);
+    /// The solid colliders of the scene's active objects that no rigid body moves.
+    void AddStaticColliders(const Scene& scene, int area = 0);
     /// The meshes drawn on the scene's active objects that content has marked static.
     void AddStaticMeshes(const Scene& scene, int area = 0);
     int TriangleCount() const { return static_cast<int>(areas.size()); }

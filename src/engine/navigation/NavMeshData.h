@@ -19,6 +19,8 @@ struct NavMesh::Data {
 
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
+    /// How far the mesh lies above the floor that it was baked from: one cell of height.
+    float lift = 0;
 };
 
 /// The filter that lets a walker onto the areas of its mask.

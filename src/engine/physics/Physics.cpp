@@ -28,7 +28,9 @@ void Physics::ReadSettings() {
             const int layer = Layers::Read(entry.WithText(entry.Key()));
             const LayerMask others = ReadAs<LayerMask>(entry);
             for (int other = 0; other < Layers::count; ++other) {
-                if (others.Includes(other)) IgnoreLayerCollision(layer, other);
+                if (!others.Includes(other)) continue;
+                collides[layer] &= ~(1u << other);
+                collides[other] &= ~(1u << layer);
             }
         }
     }
@@ -97,8 +99,10 @@ void Physics::SetGravity(Vec3 acceleration) {
     physics.gravity = acceleration;
     const auto update = [&](PhysicsScene& scene) {
         scene.world->dynamics.setGravity(ToBullet(acceleration));
-        for (BodyLink* body : scene.world->bodies) body->rebuild = true;
-        scene.world->changed = true;
+        for (BodyLink* body : scene.world->bodies) {
+            body->rebuild = true;
+            scene.world->Dirty(*body);
+        }
     };
     update(physics.shared);
     for (auto& [scene, world] : physics.separate) update(*world);

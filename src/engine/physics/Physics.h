@@ -34,12 +34,15 @@ public:
     static std::vector<Ref<Collider>> OverlapSphere(Vec3 position, float radius, LayerMask mask = LayerMask::All(),
                                                     QueryTriggers triggers = QueryTriggers::Collide);
 
-    /// Lets two colliders pass through each other, or bump again. It lasts while both live.
+    /// Lets two running colliders pass through each other, or bump again. It lasts until either is switched off.
     static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
     static bool GetIgnoreCollision(const Collider& a, const Collider& b);
     /// The same for every collider of two layers.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     static bool GetIgnoreLayerCollision(int a, int b);
+
+    /// Whether colliders of the two layers meet, in 3D and in 2D.
+    bool LayersCollide(int a, int b) const { return (collides[a] >> b & 1u) != 0; }
 
     static Vec3 Gravity() { return Use<Physics>().gravity; }
     static void SetGravity(Vec3 acceleration);
@@ -57,7 +60,6 @@ private:
     friend struct PhysicsWorld;
 
     void ReadSettings();
-    bool LayersCollide(int a, int b) const { return (collides[a] >> b & 1u) != 0; }
 
     Vec3 gravity{0, -9.81f, 0};
     /// A bit for each pair of layers that collide.

@@ -12,6 +12,7 @@ class btRigidBody;
 namespace topfloor {
 
 class Collider;
+class Joint;
 class Rigidbody;
 class SceneObject;
 struct PhysicsWorld;
@@ -45,6 +46,7 @@ public:
 
 private:
     friend class Collider;
+    friend class Joint;
     friend class Physics;
     friend class Rigidbody;
 
@@ -61,6 +63,8 @@ private:
     static void NoteMoved(Rigidbody& body);
     static void Reattach(Rigidbody& body);
     static void Rebuild(Rigidbody& body);
+    static void Add(Joint& joint);
+    static void Remove(Joint& joint);
     /// The body in the library, brought up to date, when it is in a world.
     static btRigidBody* Synced(const Rigidbody& body);
 

@@ -34,8 +34,9 @@ private:
 
 Vec3 PointVelocity(const ColliderLink& link, const btVector3& point) {
     if (!link.body || !link.body->rigid) return {};
-    const btRigidBody& rigid = *link.body->rigid;
-    return FromBullet(rigid.getVelocityInLocalPoint(point - rigid.getCenterOfMassPosition()));
+    const BodyLink& body = *link.body;
+    const btVector3 arm = point - body.previous.getOrigin();
+    return FromBullet(body.linearBefore + body.angularBefore.cross(arm));
 }
 
 } // namespace
@@ -46,6 +47,8 @@ void PhysicsWorld::Step(float seconds) {
     for (BodyLink* link : bodies) {
         btRigidBody& rigid = *link->rigid;
         link->previous = rigid.getWorldTransform();
+        link->linearBefore = rigid.getLinearVelocity();
+        link->angularBefore = rigid.getAngularVelocity();
         if (!link->targetPosition && !link->targetRotation) continue;
         btTransform target = rigid.getWorldTransform();
         if (link->targetPosition) target.setOrigin(ToBullet(*std::exchange(link->targetPosition, std::nullopt)));
@@ -99,6 +102,8 @@ void PhysicsWorld::WriteBack() {
 }
 
 void PhysicsWorld::Interpolate(float blend) {
+    // A body that game code has put somewhere since the last step is drawn there.
+    Catch();
     writingPoses = true;
     for (BodyLink* link : bodies) {
         if (link->body->Interpolation() != RigidbodyInterpolation::Interpolate || link->body->IsKinematic()) continue;

@@ -12,6 +12,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace topfloor {
@@ -50,6 +51,10 @@ struct ColliderLink {
     /// Waiting to be put in the world, or into a body.
     bool pending = true;
     bool moved = false;
+    /// Its pairs are to be filtered anew, as its layer or an ignored pair has changed.
+    bool refilter = false;
+    /// In the world's list of what Catch must look at.
+    bool queued = false;
     /// It has been moved by its transform since it woke, so it meets static colliders.
     bool mobile = false;
     Vec3 builtScale{1};
@@ -67,11 +72,24 @@ struct BodyLink {
     /// Triggers that follow the body on objects of their own.
     std::vector<ColliderLink*> followers;
     btTransform previous = btTransform::getIdentity();
+    /// As it was before the last step, which a collision's relative velocity is measured with.
+    btVector3 linearBefore{0, 0, 0};
+    btVector3 angularBefore{0, 0, 0};
     btTransform current = btTransform::getIdentity();
     std::optional<Vec3> targetPosition;
     std::optional<Quat> targetRotation;
     bool rebuild = true;
     bool moved = false;
+    bool queued = false;
+};
+
+struct JointLink {
+    Joint* joint = nullptr;
+    PhysicsWorld* world = nullptr;
+    std::uint64_t serial = 0;
+    std::unique_ptr<btTypedConstraint> constraint;
+    BodyLink* own = nullptr;
+    BodyLink* other = nullptr;
 };
 
 /// Two colliders that touched in a step, told from the side with the lower serial number.
@@ -94,7 +112,12 @@ struct PhysicsWorld {
     void Remove(ColliderLink& link);
     void Add(BodyLink& link);
     void Remove(BodyLink& link);
+    void Add(JointLink& link);
+    void Remove(JointLink& link);
 
+    /// Puts a collider or body on the list of what the next Catch looks at.
+    void Dirty(ColliderLink& link);
+    void Dirty(BodyLink& link);
     void Catch();
     void Step(float seconds);
     void Interpolate(float blend);
@@ -114,10 +137,15 @@ struct PhysicsWorld {
     // In the order of their waking, which all later work follows.
     std::vector<ColliderLink*> colliders;
     std::vector<BodyLink*> bodies;
+    std::vector<JointLink*> joints;
     std::set<PairKey> ignored;
     std::map<PairKey, Touch> touching;
     /// Something waits for Catch.
     bool changed = false;
+    std::vector<ColliderLink*> dirtyColliders;
+    std::vector<BodyLink*> dirtyBodies;
+    /// Some joint waits for its bodies.
+    bool jointsWaiting = false;
     float lastStep = 0.02f;
 
 private:
@@ -127,6 +155,8 @@ private:
     void Rebuild(BodyLink& link);
     void Configure(BodyLink& link);
     void Teleport(BodyLink& link, const btTransform& pose);
+    void Connect(JointLink& link);
+    void Disconnect(JointLink& link);
     void Follow(BodyLink& link);
     void WriteBack();
     void SweepTriggers(std::map<PairKey, Touch>& found);

@@ -38,6 +38,8 @@ protected:
               - {path: Body/Arm, property: rotation, smooth: false, keys: [[0, 0, 0, 0], [1, 90, 0, 0]]}
               - {path: Body, property: Gauge.level, smooth: false, keys: [[0, 0], [0.5, 1], [1, 0]]}
               - {path: Body, property: Gauge.tint, keys: [[0, 1, 0, 0, 1]]}
+              - {path: Body, property: Gauge.enabled, keys: [[0, 0], [0.8, 0], [1, 1]]}
+              - {path: Arm, property: active, keys: [[0, 1], [0.8, 1], [1, 0]]}
         )");
         Write("animations/test/ticking.yaml", R"(
             loop: true
@@ -85,12 +87,16 @@ TEST_F(Animating, AClipMovesABoneAndAFieldThroughItsKeys) {
     Play(0.5f);
     EXPECT_NEAR(arm->LocalEulerAngles().x, 45, 1);
     EXPECT_NEAR(gauge->level, 1, 0.04f);
+    EXPECT_TRUE(Named("Rig").FindChild("Arm")->IsActiveSelf());
     EXPECT_EQ(gauge->tint.g, 0);
+    EXPECT_FALSE(gauge->IsEnabled());
     // The first Arm, which the clip does not name by its path, stays where it was.
     EXPECT_THAT(Named("Rig").FindChild("Arm")->GetTransform().LocalPosition(), IsNear({0, 1, 0}));
     Play(1);
     EXPECT_NEAR(arm->LocalEulerAngles().x, 90, 0.1f);
     EXPECT_NEAR(gauge->level, 0, 1e-4f);
+    EXPECT_TRUE(gauge->IsEnabled());
+    EXPECT_FALSE(Named("Rig").FindChild("Arm")->IsActiveSelf());
     // A bone's other properties keep the pose that they had.
     EXPECT_THAT(arm->LocalPosition(), IsNear({0, 2, 0}));
 }
@@ -160,6 +166,17 @@ TEST_F(Animating, AnEventReachesADisabledComponentOncePerPass) {
     Play(1);
     EXPECT_EQ(std::count(gauge->notes.begin(), gauge->notes.end(), 7), 4);
     EXPECT_EQ(std::count(gauge->notes.begin(), gauge->notes.end(), -1), 4);
+}
+
+TEST_F(Animating, AnAnimatorOnRealTimePlaysWhileTheGameIsPaused) {
+    Write("animations/test/solo.yaml", "layers: [{states: [{name: Lift, clip: test/lift}]}]");
+    for (const bool unscaled : {true, false}) {
+        Rig("test/solo", unscaled ? "unscaledTime: true" : "");
+        Time::SetScale(0);
+        Play(0.5f);
+        EXPECT_NEAR(Get<Gauge>("Body")->level, unscaled ? 1.f : 0.f, 0.04f) << unscaled;
+        Time::SetScale(1);
+    }
 }
 
 TEST_F(Animating, AnEventThatNothingTakesIsAnError) {

@@ -7,44 +7,9 @@
 namespace topfloor {
 namespace {
 
-/// The bones of a person, laid out as the people's model lays them out, standing on its origin and facing +z.
-constexpr std::string_view skeleton = R"(
-    - name: Person
-      Animator: {controller: people/guard}
-      Listener: {enabled: false}
-      children:
-        - name: Hips
-          at: [0, 0.95, 0]
-          children:
-            - name: Spine
-              at: [0, 0.12, 0]
-              children:
-                - name: Chest
-                  at: [0, 0.2, 0]
-                  children:
-                    - {name: Neck, at: [0, 0.2, 0], children: [{name: Head, at: [0, 0.1, 0]}]}
-                    - name: Shoulder.L
-                      at: [-0.12, 0.15, 0]
-                      children:
-                        - name: UpperArm.L
-                          at: [-0.08, 0, 0]
-                          children: [{name: LowerArm.L, at: [0, -0.28, 0], children: [{name: Hand.L, at: [0, -0.25, 0]}]}]
-                    - name: Shoulder.R
-                      at: [0.12, 0.15, 0]
-                      children:
-                        - name: UpperArm.R
-                          at: [0.08, 0, 0]
-                          children:
-                            - name: LowerArm.R
-                              at: [0, -0.28, 0]
-                              children: [{name: Hand.R, at: [0, -0.25, 0], children: [{name: WeaponSocket}]}]
-            - name: UpperLeg.L
-              at: [-0.1, -0.05, 0]
-              children: [{name: LowerLeg.L, at: [0, -0.42, 0], children: [{name: Foot.L, at: [0, -0.43, 0]}]}]
-            - name: UpperLeg.R
-              at: [0.1, -0.05, 0]
-              children: [{name: LowerLeg.R, at: [0, -0.42, 0], children: [{name: Foot.R, at: [0, -0.43, 0]}]}]
-)";
+/// A person of the game's own model, with the controller of the test.
+constexpr std::string_view person =
+    "[{template: people/humanoid, name: Person, Animator: {controller: CONTROLLER}, Listener: {enabled: false}}]";
 
 /// Takes what the people's clips call.
 struct Listener : Component {
@@ -64,8 +29,8 @@ protected:
     PeopleClips() { Register<Listener>(); }
 
     Ref<Animator> Person(const std::string& controller) {
-        std::string scene(skeleton);
-        scene.replace(scene.find("people/guard"), 12, controller);
+        std::string scene(person);
+        scene.replace(scene.find("CONTROLLER"), 10, controller);
         LoadScene(scene);
         return Get<Animator>("Person");
     }

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBuilder.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
@@ -62,7 +63,9 @@ TEST_F(Navigating, AnAgentKnowsItsRemainingDistanceAtOnceAndArrivesAndStops) {
 
     EXPECT_TRUE(PlayUntil([&] { return agent->RemainingDistance() < 0.01f; }, path.Length() / 4 + 2));
     Step();
-    EXPECT_THAT(agent->GetTransform().Position(), IsNear({1, 0, 5}, 0.15f));
+    // The mesh lies a little above the floor, and the walker's feet stand on the floor itself.
+    EXPECT_THAT(agent->GetTransform().Position(), IsNear({1, 0, 5}, 0.1f));
+    EXPECT_NEAR(agent->GetTransform().Position().y, 0, 0.02f);
     EXPECT_THAT(agent->Velocity(), IsNear({}));
     // It turned to face its last leg.
     EXPECT_GT(
@@ -89,7 +92,7 @@ TEST_F(Navigating, AStoppedAgentHoldsUntilResumedAndAWarpForgetsThePath) {
 
     EXPECT_TRUE(agent->Warp({6, 1.5f, 6}));
     EXPECT_FALSE(agent->HasPath());
-    EXPECT_THAT(agent->GetTransform().Position(), IsNear({6, 0, 6}, 0.12f));
+    EXPECT_THAT(agent->GetTransform().Position(), IsNear({6, 0, 6}, 0.02f));
 }
 
 TEST_F(Navigating, AnAreaMaskKeepsAWalkerOffTheOtherAreas) {
@@ -129,6 +132,28 @@ TEST_F(Navigating, TheStaticMeshesOfASceneBakeIntoTheMesh) {
         EXPECT_TRUE(mesh.SamplePosition({0, 2, 0}, 0.5f).hit) << mirror;
         EXPECT_FALSE(mesh.SamplePosition({20, 2, 0}, 0.5f).hit) << mirror;
     }
+}
+
+TEST_F(Navigating, TheStaticCollidersOfASceneBakeIntoTheMesh) {
+    // A floor and a wall across it; a trigger, a body that moves and a switched-off box stand in the way and do not
+    // count.
+    LoadScene(R"(
+        - {name: Floor, at: [0, -0.5, 0], BoxCollider: {size: [10, 1, 10]}}
+        - {name: Wall, at: [0, 1, 0], BoxCollider: {size: [10, 2, 0.5]}}
+        - {name: Sensor, at: [3, 1, 3], BoxCollider: {size: 2, isTrigger: true}}
+        - {name: Crate, at: [-3, 0.5, 3], BoxCollider: {size: 1}, Rigidbody: {}}
+        - {name: Gone, at: [3, 0.5, -3], BoxCollider: {size: 1, enabled: false}}
+    )");
+    Step();
+    NavMeshBuilder fromScene;
+    fromScene.AddStaticColliders(*Named("Floor").GetScene());
+    ASSERT_TRUE(fromScene.Bake());
+    for (const Vec3& open : {Vec3(3, 0, 3), Vec3(-3, 0, 3), Vec3(3, 0, -3)}) {
+        EXPECT_THAT(mesh.SamplePosition(open, 0.3f).position, IsNear(open, 0.15f)) << open.x << " " << open.z;
+    }
+    NavMeshPath path;
+    EXPECT_TRUE(mesh.CalculatePath({0, 0, -3}, {0, 0, 3}, NavMesh::allAreas, path));
+    EXPECT_EQ(path.status, PathStatus::Partial);
 }
 
 TEST_F(Navigating, ALevelBakesQuickly) {

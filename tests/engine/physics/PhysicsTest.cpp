@@ -103,3 +103,149 @@ TEST_F(PhysicsWorldTest, ARayHitsTheNearestColliderAtTheRightPointAndNormal) {
 
 } // namespace
 } // namespace topfloor
+
+namespace topfloor {
+namespace {
+
+TEST_F(PhysicsWorldTest, ContactsBeginGoOnAndEndOnceEach) {
+    LoadScene(fmt::format(R"([{},
+        {{name: Crate, at: [0, 1, 0], Rigidbody: {{}}, BoxCollider: {{}}, ContactCounter: {{}}}},
+        {{name: Zone, at: [5, 0.5, 0], BoxCollider: {{isTrigger: true, size: [2, 2, 2]}}, ContactCounter: {{}}}}
+    ])",
+                          floor));
+    const Ref<ContactCounter> crate = Get<ContactCounter>("Crate");
+    const Ref<ContactCounter> floorCounter = Named("Floor").AddComponent<ContactCounter>();
+    const Ref<ContactCounter> zone = Get<ContactCounter>("Zone");
+    Play(1);
+    EXPECT_EQ(crate->enters, 1);
+    EXPECT_EQ(floorCounter->enters, 1);
+    EXPECT_GT(crate->stays, 10);
+    EXPECT_EQ(crate->stays, floorCounter->stays);
+    // Each side sees the other's push: the floor pushes the crate up.
+    EXPECT_GT(crate->last.impulse.y, 0);
+    EXPECT_THAT(crate->last.GetContact(0).normal, IsNear(axis::up, 0.01f));
+    EXPECT_EQ(crate->last.GetContact(0).thisCollider->Name(), "Crate");
+
+    // Lifted clear, it leaves the floor once; carried into the zone, it enters it once and stays.
+    const Ref<Rigidbody> body = Get<Rigidbody>("Crate");
+    body->SetKinematic(true);
+    Get("Crate")->SetPosition({5, 0.6f, 0});
+    Play(0.5f);
+    EXPECT_EQ(crate->exits, 1);
+    EXPECT_EQ(floorCounter->exits, 1);
+    EXPECT_EQ(zone->triggerEnters, 1);
+    EXPECT_EQ(crate->triggerEnters, 1);
+    EXPECT_GT(zone->triggerStays, 10);
+    EXPECT_EQ(zone->entered, std::vector<std::string>{"Crate"});
+
+    // Switching the crate's collider off ends the zone's contact, and the crate hears no more.
+    Get<BoxCollider>("Crate")->SetEnabled(false);
+    Step(2);
+    EXPECT_EQ(zone->triggerExits, 1);
+    EXPECT_EQ(crate->triggerExits, 0);
+    const int staysBefore = crate->triggerStays;
+    Step(5);
+    EXPECT_EQ(crate->triggerStays, staysBefore);
+    EXPECT_EQ(crate->enters, 1);
+}
+
+TEST_F(PhysicsWorldTest, ContactsReachDisabledComponentsAndTheBodysObject) {
+    LoadScene(fmt::format(R"([{},
+        {{name: Body, at: [0, 1, 0], Rigidbody: {{}}, ContactCounter: {{}},
+          children: [{{name: Shell, BoxCollider: {{}}, ContactCounter: {{}}}}]}}
+    ])",
+                          floor));
+    Get<ContactCounter>("Body")->SetEnabled(false);
+    Play(0.5f);
+    EXPECT_EQ(Get<ContactCounter>("Body")->enters, 1);
+    EXPECT_EQ(Get<ContactCounter>("Shell")->enters, 1);
+    EXPECT_EQ(Get<ContactCounter>("Shell")->last.GetContact(0).thisCollider->Name(), "Shell");
+}
+
+TEST_F(PhysicsWorldTest, AFastTriggerMovedByItsTransformDoesNotPassThroughAWall) {
+    LoadScene(R"([
+        {name: Wall, at: [0, 0, 10], BoxCollider: {size: [4, 4, 0.2]}},
+        {name: Bullet, BoxCollider: {isTrigger: true, size: [0.1, 0.1, 0.3]}, ContactCounter: {}}
+    ])");
+    const Ref<Transform> bullet = Get("Bullet");
+    const Ref<ContactCounter> counter = Get<ContactCounter>("Bullet");
+    // 120 m/s is 2 m a frame, ten times the wall's thickness; no pose of the bullet overlaps the wall.
+    for (int frame = 0; frame < 10 && counter->triggerEnters == 0; ++frame) {
+        bullet->Move({0, 0, 2.1f});
+        Step();
+    }
+    EXPECT_EQ(counter->entered, std::vector<std::string>{"Wall"});
+    Step(3);
+    EXPECT_EQ(counter->triggerExits, 1);
+}
+
+TEST_F(PhysicsWorldTest, QueriesSeeTransformsMovedEarlierInTheFrameAndSkipWhatTheyStartIn) {
+    LoadScene(R"([
+        {name: Door, at: [0, 0, 5], BoxCollider: {size: [2, 2, 0.2]}},
+        {name: Zone, at: [0, 0, 0], SphereCollider: {isTrigger: true, radius: 2}},
+        {name: Box, at: [0, 0, 0], BoxCollider: {size: [1, 1, 1]}}
+    ])");
+    Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, axis::forward, hit, 10));
+    EXPECT_EQ(hit.collider->Name(), "Door");
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, axis::forward, hit, 10, LayerMask::All(), QueryTriggers::Ignore) &&
+                 hit.collider->Name() != "Door");
+
+    Get("Door")->SetPosition({0, 0, 8});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, axis::forward, hit, 10));
+    EXPECT_NEAR(hit.distance, 7.9f, 1e-3f);
+
+    // From outside, the trigger is hit like anything else.
+    ASSERT_TRUE(Physics::Raycast({0, 0, -5}, axis::forward, hit, 10));
+    EXPECT_EQ(hit.collider->Name(), "Zone");
+    EXPECT_NEAR(hit.distance, 3, 5e-3f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, -5}, axis::forward, hit, 10, LayerMask::All(), QueryTriggers::Ignore));
+    EXPECT_EQ(hit.collider->Name(), "Box");
+
+    const std::vector<Ref<Collider>> near = Physics::OverlapSphere({0, 0, 0.8f}, 0.5f);
+    ASSERT_EQ(near.size(), 2u);
+    EXPECT_EQ(near[0]->Name(), "Zone");
+    EXPECT_EQ(near[1]->Name(), "Box");
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0.8f}, 0.5f, LayerMask::Only("Walls")).empty());
+}
+
+TEST_F(PhysicsWorldTest, ReLayeringChangesWhatARaySeesAndWhatCollides) {
+    Write("game.yaml", R"(
+        scenes: []
+        layers: [Default, Floor, Ghosts]
+        physics: {ignore: {Ghosts: [Floor]}}
+    )");
+    Restart();
+    Register<ContactCounter>();
+    LoadScene(R"([
+        {name: Floor, layer: Floor, at: [0, -0.5, 0], BoxCollider: {size: [20, 1, 20]}},
+        {name: Ghost, layer: Ghosts, at: [0, 1, 0], Rigidbody: {}, SphereCollider: {radius: 0.5}},
+        {name: Crate, at: [3, 1, 0], Rigidbody: {}, BoxCollider: {}}
+    ])");
+    Play(1);
+    EXPECT_LT(Get("Ghost")->Position().y, -1) << "a ghost falls through the floor";
+    EXPECT_NEAR(Get("Crate")->Position().y, 0.5f, 0.03f);
+
+    const LayerMask floorOnly = LayerMask::Only("Floor");
+    EXPECT_TRUE(Physics::Raycast({3, 5, 0}, axis::down, 10, LayerMask::Only("Default")));
+    Named("Crate").SetLayer(Layers::Index("Ghosts"));
+    EXPECT_FALSE(Physics::Raycast({3, 5, 0}, axis::down, 4.5f, LayerMask::Only("Default")));
+    EXPECT_TRUE(Physics::Raycast({3, 5, 0}, axis::down, 10, floorOnly));
+    Play(1);
+    EXPECT_LT(Get("Crate")->Position().y, -1) << "a crate made a ghost falls through too";
+
+    Physics::IgnoreLayerCollision(Layers::Index("Ghosts"), Layers::Index("Floor"), false);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(1, 2));
+}
+
+TEST_F(PhysicsWorldTest, IgnoredPairsPassThroughEachOther) {
+    LoadScene(fmt::format("[{}, {{name: Ball, at: [0, 1, 0], Rigidbody: {{}}, SphereCollider: {{}}}}]", floor));
+    Physics::IgnoreCollision(*Get<SphereCollider>("Ball"), *Get<BoxCollider>("Floor"));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(*Get<BoxCollider>("Floor"), *Get<SphereCollider>("Ball")));
+    Play(1);
+    EXPECT_LT(Get("Ball")->Position().y, -1);
+}
+
+} // namespace
+} // namespace topfloor
