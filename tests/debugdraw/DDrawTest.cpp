@@ -12,9 +12,11 @@ class Caller : public Behaviour {
 public:
     std::function<void()> onUpdate;
     std::function<void()> onFixedUpdate;
+    std::function<void()> eachUpdate;
 
 private:
     void Update() override {
+        if (eachUpdate) eachUpdate();
         if (onUpdate) std::exchange(onUpdate, {})();
     }
     void FixedUpdate() override {
@@ -208,6 +210,33 @@ TEST_F(DDrawTest, TheDefaultLifeIsJustUnderTheStepOfTheMomentOfTheCall) {
     Play(0.2f);
     EXPECT_NEAR(life, 0.019f, 1e-6f);
     EXPECT_EQ(Painted() - before, 2u) << "a fixed step's life spans two frames of 1/60 s";
+}
+
+TEST_F(DDrawTest, QueueingEveryFrameSettlesIntoTheSameSlots) {
+    const Ref<Transform> mover = Get("Mover");
+    int frame = 0;
+    Get<Caller>("Caller")->eachUpdate = [&] {
+        DDraw::DrawLine(Vec3{0, 0, 0}, mover);
+        DDraw::DrawPoint(mover, Vec3{0, 1, 0});
+        if (++frame % 4 == 0) DDraw::DrawArrow(mover, Vec3{1, 1, 1}, colors::red, 0.05f);
+    };
+    Step(10);
+    const auto* slots = Draw().objects.data();
+    const std::size_t capacity = Draw().objects.capacity();
+    Step(200);
+    EXPECT_EQ(Draw().objects.data(), slots) << "the queue's storage is never replaced";
+    EXPECT_EQ(Draw().objects.capacity(), capacity);
+    EXPECT_LE(Draw().objects.size(), 20u);
+}
+
+TEST_F(DDrawTest, OutsideDeveloperRunsShapesAreQueuedButNoLineIsShown) {
+    Restart();
+    Register<DDraw>();
+    LoadScene("[{name: Debug, DDraw: {}}]");
+    DDraw::DrawPoint(Vec3{0, 0, 0}, 1.f);
+    Step(3);
+    EXPECT_EQ(Queued().size(), 1u);
+    EXPECT_EQ(Painted(), 0u);
 }
 
 TEST_F(DDrawTest, WithoutAnInstanceNothingIsQueued) {
