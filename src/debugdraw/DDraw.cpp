@@ -22,9 +22,9 @@ void AddOrPopulate(std::vector<std::optional<T>>& slots, T&& value) {
     slots[first].emplace(std::move(value));
 }
 
-/// Where a followed end stands now: through the transform when it is alive, else as given.
+/// Where a followed end stands now: through the transform while it is alive, else as given.
 Vec3 Place(const Ref<Transform>& transform, bool local, Vec3 position) {
-    return local ? transform->TransformPoint(position) : position;
+    return local && transform ? transform->TransformPoint(position) : position;
 }
 
 /// An arrow's shaft and head: the head is `length` long from its tip to its base, its notch `cavity` from the tip,
@@ -105,7 +105,7 @@ DDraw::DebugObject::Segments DDraw::DebugObject::Shape() const {
         case DType::Arrow:
             return ArrowSegments(start, Place(to, localTo, toPos), arrowLength, arrowCavity, arrowHeight);
         case DType::Direction: {
-            const Vec3 direction = localTo ? to->TransformDirection(toPos) : toPos;
+            const Vec3 direction = localTo && to ? to->TransformDirection(toPos) : toPos;
             return ArrowSegments(start, start + direction * directionLength, directionArrowLength, directionArrowCavity,
                                  directionArrowHeight);
         }
