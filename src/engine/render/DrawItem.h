@@ -23,6 +23,8 @@ struct DrawItem {
     Bounds bounds;
     int layer = 0;
     bool castShadows = true;
+    /// On an object that promised not to move, so that its shadow can be kept from frame to frame.
+    bool isStatic = false;
     /// Shows as a flat colour where something nearer hides it.
     bool silhouette = false;
     Color silhouetteColor;

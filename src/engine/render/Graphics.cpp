@@ -12,6 +12,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shaders.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/scene/Transform.h"
 
@@ -78,8 +79,17 @@ void Graphics::DrawFrame() {
     current = {};
     Gather();
 
+    // At a lower quality the scene is drawn smaller and stretched, which saves most of the cost of its pixels.
+    const float scale = QualitySettings::ResolutionScale();
+    RenderTexture* reduced = nullptr;
+    if (scale < 1) {
+        const glm::ivec2 smaller = glm::max(glm::ivec2(glm::round(Vec2(size) * scale)), glm::ivec2(1));
+        if (!reducedTarget || reducedTarget->Size() != smaller) reducedTarget = CreateAsset<RenderTexture>(smaller);
+        reduced = reducedTarget.Get();
+    }
     std::vector<Camera*> order = Camera::AllCameras();
-    for (Camera* camera : order) DrawCamera(*camera);
+    for (Camera* camera : order) DrawCamera(*camera, reduced);
+    if (reduced) Upscale(*reduced, size);
     if (DebugLines* lines = Services::Find<DebugLines>()) {
         const Ref<Camera> main = Camera::Main();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -103,7 +113,7 @@ void Graphics::DrawFrame() {
 void Graphics::Render(Camera& camera) {
     if (!Services::Find<Window>()) return;
     Gather();
-    DrawCamera(camera);
+    DrawCamera(camera, nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     items.clear();
 }
@@ -123,25 +133,30 @@ void Graphics::Gather() {
                          .bounds = mesh->Bounds().Transformed(draw.world),
                          .layer = draw.layer,
                          .castShadows = draw.castShadows,
+                         .isStatic = false,
                          .silhouette = false,
                          .silhouetteColor = {},
                          .bones = nullptr});
     }
 }
 
-void Graphics::DrawCamera(Camera& camera) {
+void Graphics::DrawCamera(Camera& camera, RenderTexture* reduced) {
     Lighting lighting = FrameLighting();
     const Light* sun = Light::Sun();
     const int resolution = QualitySettings::ShadowResolution();
     if (sun && sun->Shadows() != LightShadows::None && resolution > 0) {
         shadows->Render(*sun, camera, items, resolution, *pass, lighting, current);
     }
+    Rect rect = camera.PixelRect();
     if (const Ref<RenderTexture>& target = camera.TargetTexture(); target) {
         target->Bind();
+    } else if (reduced) {
+        reduced->Bind();
+        const float scale = static_cast<float>(reduced->Size().x) / std::max(Screen::Size().x, 1.f);
+        rect = {rect.min * scale, rect.size * scale};
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    const Rect rect = camera.PixelRect();
     const glm::ivec4 pixels{RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.size.x),
                             RoundToInt(rect.size.y)};
     glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
@@ -160,6 +175,40 @@ void Graphics::DrawCamera(Camera& camera) {
                     camera.CullingMask()};
     pass->Draw(view, lighting, items, current);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Graphics::Upscale(RenderTexture& reduced, glm::ivec2 size) {
+    if (!screenQuad) {
+        screenQuad = CreateAsset<Mesh>();
+        screenQuad->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+        screenQuad->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        screenQuad->SetTriangles({0, 1, 2, 0, 2, 3});
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    GpuProgram& program = Use<Programs>().Get(FindShader("Unlit"), Variant::textured, {});
+    glUseProgram(program.Id());
+    const Mat4 identity{1};
+    glUniformMatrix4fv(program.Location("uViewProjection"), 1, GL_FALSE, &identity[0][0]);
+    glUniformMatrix4fv(program.Location("uWorld"), 1, GL_FALSE, &identity[0][0]);
+    glUniform4f(program.Location("_Color"), 1, 1, 1, 1);
+    glUniform1f(program.Location("_Flash"), 0);
+    for (const GpuProgram::Property& property : program.Properties()) {
+        if (property.name == "_MainTex") {
+            glActiveTexture(GL_TEXTURE0 + property.textureUnit);
+            glBindTexture(GL_TEXTURE_2D, reduced.Handle());
+        }
+    }
+    screenQuad->Bind();
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    ++current.drawCalls;
 }
 
 } // namespace topfloor

@@ -14,6 +14,7 @@ class Camera;
 class Light;
 class Mesh;
 class Renderer;
+class RenderTexture;
 class ScenePass;
 class ShadowMap;
 
@@ -25,6 +26,8 @@ public:
         int drawCalls = 0;
         int triangles = 0;
         int shadowCasters = 0;
+        /// Whether the static shadows had to be drawn anew.
+        bool staticShadowsRedrawn = false;
     };
 
     Graphics();
@@ -72,7 +75,10 @@ private:
     void DrawFrame();
     /// What the renderers and the queue draw now.
     void Gather();
-    void DrawCamera(Camera& camera);
+    /// `reduced` is where screen cameras draw at a lower resolution, or null for the screen itself.
+    void DrawCamera(Camera& camera, RenderTexture* reduced);
+    /// Stretches the picture drawn at a lower resolution over the screen.
+    void Upscale(RenderTexture& reduced, glm::ivec2 size);
 
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;
@@ -85,6 +91,8 @@ private:
     Statistics last;
     std::uint64_t enablings = 0;
     std::vector<std::uint8_t> picture;
+    Ref<RenderTexture> reducedTarget;
+    Ref<Mesh> screenQuad;
     bool keepPictures = false;
 };
 

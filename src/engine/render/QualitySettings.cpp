@@ -8,14 +8,14 @@ namespace {
 
 struct Level {
     int shadowResolution;
+    bool softShadows;
     float resolutionScale;
-    int antialiasing;
 };
 
 constexpr std::array<Level, QualitySettings::levelCount> levels{{
-    {0, 0.75f, 1},
-    {1024, 1.f, 1},
-    {2048, 1.f, 4},
+    {0, false, 0.75f},
+    {1024, false, 1.f},
+    {2048, true, 1.f},
 }};
 
 const Level& Current() {
@@ -36,8 +36,8 @@ float QualitySettings::ResolutionScale() {
     return Current().resolutionScale;
 }
 
-int QualitySettings::Antialiasing() {
-    return Current().antialiasing;
+bool QualitySettings::SoftShadows() {
+    return Current().softShadows;
 }
 
 } // namespace topfloor

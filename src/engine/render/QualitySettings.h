@@ -5,7 +5,7 @@
 namespace topfloor {
 
 /// How much the drawing may cost, from 0, the cheapest, to 2. The game chooses a level from a measured frame rate.
-/// Higher levels have sharper, softer shadows, more pixels and smoother edges.
+/// Higher levels have shadows, then sharper and softer ones, and draw the scene at the window's full resolution.
 class QualitySettings : public Service {
 public:
     static constexpr int levelCount = 3;
@@ -16,10 +16,10 @@ public:
 
     /// The side of the sun's shadow map in texels; 0 for no shadows.
     static int ShadowResolution();
-    /// The fraction of the window's pixels that the scene is drawn at.
+    /// Whether a soft sun's shadow edges are blended, which costs several lookups a pixel.
+    static bool SoftShadows();
+    /// The fraction of the window's width and height that the scene is drawn at; the interface is always sharp.
     static float ResolutionScale();
-    /// Samples per pixel for the edges of the scene; 1 for none.
-    static int Antialiasing();
 
 private:
     int level = levelCount - 1;

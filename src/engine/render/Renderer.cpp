@@ -81,6 +81,7 @@ void Renderer::CollectMesh(const Mesh& mesh, const Mat4& world, const std::vecto
                          .bounds = bounds,
                          .layer = GetObject().Layer(),
                          .castShadows = castShadows,
+                         .isStatic = GetObject().IsStatic(),
                          .silhouette = silhouette,
                          .silhouetteColor = silhouetteColor,
                          .bones = bones});

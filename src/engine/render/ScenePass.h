@@ -23,6 +23,7 @@ struct Lighting {
     /// Start, end, density, mode; a mode of 0 is no fog.
     Vec4 fog{0};
     bool shadows = false;
+    bool softShadows = false;
     Mat4 shadowMatrix{1};
     unsigned shadowTexture = 0;
     /// Strength, the size of a texel, the depth bias.
@@ -43,22 +44,30 @@ bool InFrustum(const Mat4& viewProjection, const Bounds& bounds);
 class ScenePass {
 public:
     ScenePass();
+    ~ScenePass();
+    ScenePass(const ScenePass&) = delete;
+    ScenePass& operator=(const ScenePass&) = delete;
 
     /// Draws what the view sees into the bound target: opaque surfaces front to back by material, the silhouettes
     /// of hidden figures, then see-through surfaces back to front.
     void Draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items, Graphics::Statistics& stats);
-    /// Draws the shadow casters' depth alone into the bound shadow map.
-    void DrawDepth(const Mat4& viewProjection, std::span<const DrawItem> items, Graphics::Statistics& stats);
+    /// Draws the depth of the shadow casters, the static ones or the others, into the bound shadow map.
+    void DrawDepth(const Mat4& viewProjection, std::span<const DrawItem> items, bool statics,
+                   Graphics::Statistics& stats);
 
 private:
     void Bind(GpuProgram& program, const View& view, const Lighting& lighting);
     void SetProperties(const GpuProgram& program, const DrawItem& item);
     void SetState(const ShaderInfo& shader);
     void Submit(GpuProgram& program, const DrawItem& item, Graphics::Statistics& stats);
+    /// Whether `other` can be drawn as another copy of `first`.
+    static bool Repeats(const DrawItem& first, const DrawItem& other);
+    void SubmitInstances(std::span<const DrawItem* const> run, Graphics::Statistics& stats);
 
     Texture white;
     std::vector<const DrawItem*> visible;
     const GpuProgram* current = nullptr;
+    unsigned instanceBuffer = 0;
 };
 
 } // namespace topfloor

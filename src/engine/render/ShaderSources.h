@@ -81,19 +81,31 @@ uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uShadowParams;
 #endif
 
+#ifdef TEXTURED
+uniform sampler2D _MainTex;
+vec4 MainTexture() { return texture(_MainTex, vUV); }
+#else
+// Untextured surfaces skip the lookup, which costs much where there is no GPU.
+vec4 MainTexture() { return vec4(1.0); }
+#endif
+
 float Sunlit(vec3 normal) {
 #ifdef SHADOWS
     vec3 at = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (at.x <= 0.0 || at.x >= 1.0 || at.y <= 0.0 || at.y >= 1.0 || at.z >= 1.0) return 1.0;
     float slope = 1.0 - max(dot(normal, uSunDirection), 0.0);
     float depth = at.z - uShadowParams.z * (1.0 + 3.0 * slope);
+#ifdef SOFT_SHADOWS
+    // Four filtered taps a texel and a half apart give the soft edge; each costs dearly without a GPU.
     float step = uShadowParams.y * 1.5;
-    // Nine filtered taps give the soft edge.
-    float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += texture(uShadowMap, vec3(at.xy + vec2(float(x), float(y)) * step, depth));
-    return mix(1.0, lit / 9.0, uShadowParams.x);
+    float lit = texture(uShadowMap, vec3(at.xy + vec2(-step, -step), depth))
+              + texture(uShadowMap, vec3(at.xy + vec2(step, -step), depth))
+              + texture(uShadowMap, vec3(at.xy + vec2(-step, step), depth))
+              + texture(uShadowMap, vec3(at.xy + vec2(step, step), depth));
+    return mix(1.0, lit * 0.25, uShadowParams.x);
+#else
+    return mix(1.0, texture(uShadowMap, vec3(at.xy, depth)), uShadowParams.x);
+#endif
 #else
     return 1.0;
 #endif
@@ -126,10 +138,9 @@ inline constexpr std::string_view lit = R"(
 uniform vec4 _Color;
 uniform float _Flash;
 uniform vec4 _FlashColor;
-uniform sampler2D _MainTex;
 
 void main() {
-    vec4 albedo = vColor * _Color * texture(_MainTex, vUV);
+    vec4 albedo = vColor * _Color * MainTexture();
     vec3 normal = normalize(vNormal);
     vec3 color = albedo.rgb * Light(normal);
     color = mix(color, _FlashColor.rgb, clamp(_Flash, 0.0, 1.0));
@@ -142,10 +153,9 @@ inline constexpr std::string_view unlit = R"(
 uniform vec4 _Color;
 uniform float _Flash;
 uniform vec4 _FlashColor;
-uniform sampler2D _MainTex;
 
 void main() {
-    vec4 color = vColor * _Color * texture(_MainTex, vUV);
+    vec4 color = vColor * _Color * MainTexture();
     color.rgb = mix(color.rgb, _FlashColor.rgb, clamp(_Flash, 0.0, 1.0));
     fragColor = color;
 }
@@ -155,10 +165,9 @@ void main() {
 inline constexpr std::string_view transparent = R"(
 uniform vec4 _Color;
 uniform vec4 _TintColor;
-uniform sampler2D _MainTex;
 
 void main() {
-    vec4 color = vColor * _Color * _TintColor * texture(_MainTex, vUV);
+    vec4 color = vColor * _Color * _TintColor * MainTexture();
 #ifndef FOG_OFF
     color.rgb = Fog(color.rgb);
 #endif
@@ -169,10 +178,9 @@ void main() {
 /// Adds light to what is behind it: flashes, tracers, glows. `_TintColor` scales it.
 inline constexpr std::string_view additive = R"(
 uniform vec4 _TintColor;
-uniform sampler2D _MainTex;
 
 void main() {
-    vec4 color = vColor * _TintColor * texture(_MainTex, vUV);
+    vec4 color = vColor * _TintColor * MainTexture();
     fragColor = vec4(color.rgb * color.a, 1.0);
 }
 )";

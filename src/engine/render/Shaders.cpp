@@ -13,7 +13,6 @@
 namespace topfloor {
 namespace {
 
-constexpr int maxBones = 40;
 constexpr int firstPropertyUnit = 0;
 
 const std::array shaders{
@@ -54,6 +53,8 @@ std::vector<std::string> Defines(unsigned variant, const std::vector<std::string
     if (variant & Variant::skinned) defines.emplace_back("SKINNED");
     if (variant & Variant::instanced) defines.emplace_back("INSTANCED");
     if (variant & Variant::shadowed) defines.emplace_back("SHADOWS");
+    if (variant & Variant::textured) defines.emplace_back("TEXTURED");
+    if (variant & Variant::soft) defines.emplace_back("SOFT_SHADOWS");
     for (const std::string& keyword : keywords) {
         // A keyword becomes a define, so it may hold only what a name may.
         if (!keyword.empty() && std::ranges::all_of(keyword, [](char c) {
@@ -129,7 +130,8 @@ GpuProgram& Programs::Get(const ShaderInfo& shader, unsigned variant, const std:
 }
 
 GpuProgram& Programs::ShadowCaster(unsigned variant) {
-    return Make(fmt::format("shadow/{}", variant), source::shadowCaster, variant & ~Variant::shadowed, {});
+    const unsigned plain = variant & ~(Variant::shadowed | Variant::textured | Variant::soft);
+    return Make(fmt::format("shadow/{}", plain), source::shadowCaster, plain, {});
 }
 
 GpuProgram& Programs::VertexColor() {
@@ -137,7 +139,8 @@ GpuProgram& Programs::VertexColor() {
 }
 
 GpuProgram& Programs::Silhouette(unsigned variant) {
-    return Make(fmt::format("silhouette/{}", variant), source::silhouette, variant & ~Variant::shadowed, {});
+    const unsigned plain = variant & ~(Variant::shadowed | Variant::textured | Variant::soft);
+    return Make(fmt::format("silhouette/{}", plain), source::silhouette, plain, {});
 }
 
 GpuProgram& Programs::Make(const std::string& key, std::string_view fragment, unsigned variant,

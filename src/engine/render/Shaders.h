@@ -9,6 +9,9 @@
 
 namespace topfloor {
 
+/// The most bones that a skinned mesh can move.
+inline constexpr int maxBones = 40;
+
 /// How a built-in shader blends into what is behind it.
 enum class Blend { Opaque, Alpha, Additive };
 
@@ -62,6 +65,9 @@ inline constexpr unsigned plain = 0;
 inline constexpr unsigned skinned = 1;
 inline constexpr unsigned instanced = 2;
 inline constexpr unsigned shadowed = 4;
+inline constexpr unsigned textured = 8;
+/// With `shadowed`: the shadow's edge is blended over several texels.
+inline constexpr unsigned soft = 16;
 } // namespace Variant
 
 /// The programs compiled so far, one for each shader, variant and set of keywords. Needs the Window's context.

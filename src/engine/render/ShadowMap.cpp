@@ -1,10 +1,13 @@
 #include "engine/render/ShadowMap.h"
 
+#include <functional>
+
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/Transform.h"
 
 namespace topfloor {
@@ -14,19 +17,30 @@ namespace {
 constexpr float casterReach = 30;
 /// In world units: keeps a lit surface from shadowing itself.
 constexpr float depthBias = 0.04f;
+/// The box moves in steps of this part of its width, and is made wider by one step, so that it stays put, and the
+/// static shadows with it, while the camera follows the agent.
+constexpr float stepsAcross = 8;
+
+void Combine(std::size_t& seed, std::size_t value) {
+    seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
+}
 
 } // namespace
 
 ShadowMap::~ShadowMap() {
-    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
-    if (texture) glDeleteTextures(1, &texture);
+    Free(frame);
+    Free(statics);
 }
 
-void ShadowMap::Prepare(int resolution) {
-    if (size == resolution) return;
-    size = resolution;
-    if (!texture) glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
+void ShadowMap::Free(Target& target) {
+    if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+    if (target.texture) glDeleteTextures(1, &target.texture);
+    target = {};
+}
+
+void ShadowMap::Make(Target& target) {
+    if (!target.texture) glGenTextures(1, &target.texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     // Comparing in the sampler, with linear filtering, blends the four nearest texels' answers.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -35,12 +49,31 @@ void ShadowMap::Prepare(int resolution) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    if (!framebuffer) glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    if (!target.framebuffer) glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.texture, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
+}
+
+void ShadowMap::Prepare(int resolution) {
+    if (size == resolution) return;
+    size = resolution;
+    Make(frame);
+    Make(statics);
+    cachedFingerprint = 0;
+}
+
+std::size_t ShadowMap::StaticFingerprint(std::span<const DrawItem> items) {
+    std::size_t seed = 1;
+    for (const DrawItem& item : items) {
+        if (!item.isStatic || !item.castShadows) continue;
+        Combine(seed, std::hash<const void*>()(item.mesh));
+        Combine(seed, std::hash<const void*>()(item.material));
+        for (int axis = 0; axis < 3; ++axis) Combine(seed, std::hash<float>()(item.world[3][axis]));
+    }
+    return seed;
 }
 
 void ShadowMap::Render(const Light& sun, const Camera& camera, std::span<const DrawItem> items, int resolution,
@@ -51,31 +84,53 @@ void ShadowMap::Render(const Light& sun, const Camera& camera, std::span<const D
 
     // The box, in the sun's space, round what the camera sees up to the shadow distance.
     const float reach = std::min(camera.FarClipPlane(), sun.ShadowDistance());
-    Bounds box;
+    Bounds seen;
     for (float depth : {camera.NearClipPlane(), reach}) {
         for (Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
-            box.Encapsulate(Vec3(toLight * Vec4(camera.ViewportToWorldPoint({corner, depth}), 1)));
+            seen.Encapsulate(Vec3(toLight * Vec4(camera.ViewportToWorldPoint({corner, depth}), 1)));
         }
     }
-    box.min.z -= casterReach;
-
-    // Whole texels, so that the shadow's edges hold still while the camera moves.
-    const Vec2 texel = Vec2(box.max - box.min) / static_cast<float>(size);
+    const float width = std::max(seen.Size().x, seen.Size().y);
+    const float step = std::max(width / stepsAcross, 0.01f);
+    const float half = (width * 0.5f) + step;
+    Bounds box;
     for (int axis = 0; axis < 2; ++axis) {
-        box.min[axis] = std::floor(box.min[axis] / texel[axis]) * texel[axis];
-        box.max[axis] = box.min[axis] + texel[axis] * static_cast<float>(size);
+        const float centre = std::round(seen.Center()[axis] / step) * step;
+        box.min[axis] = centre - half;
+        box.max[axis] = centre + half;
     }
-    const Mat4 projection = glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z);
-    const Mat4 viewProjection = projection * toLight;
+    box.min.z = std::floor((seen.min.z - casterReach) / step) * step;
+    box.max.z = std::ceil(seen.max.z / step) * step + step;
+    const Mat4 viewProjection =
+        glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z) * toLight;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size, size);
     glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, size, size);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    pass.DrawDepth(viewProjection, items, stats);
+    const std::size_t fingerprint = StaticFingerprint(items);
+    if (viewProjection != cachedViewProjection || fingerprint != cachedFingerprint) {
+        glBindFramebuffer(GL_FRAMEBUFFER, statics.framebuffer);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        pass.DrawDepth(viewProjection, items, true, stats);
+        cachedViewProjection = viewProjection;
+        cachedFingerprint = fingerprint;
+        ++staticRedraws;
+        stats.staticShadowsRedrawn = true;
+    }
+    const bool moving =
+        std::ranges::any_of(items, [](const DrawItem& item) { return item.castShadows && !item.isStatic; });
+    unsigned texture = statics.texture;
+    if (moving) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, statics.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame.framebuffer);
+        glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
+        pass.DrawDepth(viewProjection, items, false, stats);
+        texture = frame.texture;
+    }
 
     lighting.shadows = true;
+    lighting.softShadows = sun.Shadows() == LightShadows::Soft && QualitySettings::SoftShadows();
     lighting.shadowMatrix = viewProjection;
     lighting.shadowTexture = texture;
     // The bias is in the depth's 0..1 range, and the texel's size in the map's.

@@ -100,6 +100,22 @@ Fonts::Metrics Fonts::LineMetrics(int pixelSize) {
     return {metrics.ascender / 64.f, metrics.descender / 64.f, metrics.height / 64.f};
 }
 
+float Fonts::Advance(char32_t character, int pixelSize) {
+    pixelSize = std::max(pixelSize, 1);
+    if (const auto drawn = glyphs.find({character, pixelSize, 0}); drawn != glyphs.end()) return drawn->second.advance;
+    const auto key = std::pair{character, pixelSize};
+    if (const auto known = advances.find(key); known != advances.end()) return known->second;
+    float advance = 0;
+    for (FT_Face face : library->faces) {
+        const FT_UInt index = FT_Get_Char_Index(face, character);
+        if (!index) continue;
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+        if (!FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP)) advance = face->glyph->advance.x / 64.f;
+        break;
+    }
+    return advances[key] = advance;
+}
+
 const GlyphImage& Fonts::Glyph(char32_t character, int pixelSize, int outline) {
     pixelSize = std::max(pixelSize, 1);
     const Key key{character, pixelSize, outline};

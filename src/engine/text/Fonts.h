@@ -39,6 +39,10 @@ public:
     /// A glyph at a size in pixels, with an outline of `outline` pixels drawn around it instead when that is above 0.
     /// A character that neither face has comes out blank, never as a box.
     const GlyphImage& Glyph(char32_t character, int pixelSize, int outline = 0);
+    /// How far a glyph moves the pen, in pixels, without drawing it: for measuring sizes that may not be used.
+    float Advance(char32_t character, int pixelSize);
+    /// How many glyph pictures the atlas holds now.
+    std::size_t GlyphCount() const { return glyphs.size(); }
     /// The primary face's spacing at a size in pixels.
     Metrics LineMetrics(int pixelSize);
     /// The texture that holds the glyphs; its picture grows as glyphs are added.
@@ -57,6 +61,7 @@ private:
 
     std::unique_ptr<Library> library;
     std::map<Key, GlyphImage> glyphs;
+    std::map<std::pair<char32_t, int>, float> advances;
     Ref<Texture> atlas;
     std::vector<std::uint8_t> pixels;
     bool dirty = false;

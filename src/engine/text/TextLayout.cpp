@@ -65,7 +65,7 @@ int PixelSize(float units, float pixelsPerUnit) {
 
 float Advance(Fonts& fonts, const StyledCharacter& styled, int pixelSize, float pixelsPerUnit) {
     if (styled.character == '\n') return 0;
-    return fonts.Glyph(styled.character, PixelSize(pixelSize * styled.scale, 1)).advance / pixelsPerUnit;
+    return fonts.Advance(styled.character, PixelSize(pixelSize * styled.scale, 1)) / pixelsPerUnit;
 }
 
 Attempt Measure(const std::vector<StyledCharacter>& text, const TextStyle& style, Vec2 box, float size) {

@@ -39,6 +39,8 @@ struct TextStyle {
     /// Outline width in units; 0 draws none.
     float outlineWidth = 0;
     float pixelsPerUnit = 1;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 /// One glyph placed in the box. Its corners are in box units, y up, from the box's bottom left corner; its atlas

@@ -83,7 +83,6 @@ void Arrange(SceneObject& object) {
 } // namespace
 
 void Canvas::Describe(Fields<Canvas>& fields) {
-    fields.Add("renderMode", &Canvas::renderMode);
     fields.Add("referenceResolution", &Canvas::referenceResolution);
     fields.Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     fields.Add("sortingOrder", &Canvas::sortingOrder);
@@ -102,26 +101,24 @@ void Canvas::OnDisable() {
 }
 
 float Canvas::ScaleFactor() const {
-    if (renderMode == RenderMode::WorldSpace) return 1;
     const Vec2 ratio = Screen::Size() / glm::max(referenceResolution, Vec2(1));
     // Blended in logarithms, so that halfway between the axes is as far from doubling as from halving.
     return std::exp(Lerp(std::log(ratio.x), std::log(ratio.y), matchWidthOrHeight));
 }
 
 Vec2 Canvas::Size() const {
-    if (renderMode == RenderMode::WorldSpace) return dynamic_cast<RectTransform&>(GetTransform()).Size();
     return Screen::Size() / ScaleFactor();
 }
 
 void Canvas::UpdateLayout() {
     auto& rect = RectOf(*this);
-    if (renderMode == RenderMode::ScreenSpace) {
-        const float scale = ScaleFactor();
-        rect.rootSize = Size();
-        rect.pivot = {0.5f, 0.5f};
-        rect.SetLocalPose({Screen::Size() * 0.5f, 0}, Quat(1, 0, 0, 0));
-        rect.SetLocalScale(scale);
-    }
+    // A canvas inside another is an element of that one, placed by its anchors when the outer one is laid out.
+    const Ref<Transform> parent = rect.Parent();
+    if (parent && parent->GetComponentInParent<Canvas>()) return;
+    rect.rootSize = Size();
+    rect.pivot = {0.5f, 0.5f};
+    rect.SetLocalPose({Screen::Size() * 0.5f, 0}, Quat(1, 0, 0, 0));
+    rect.SetLocalScale(ScaleFactor());
     Arrange(GetObject());
 }
 
@@ -183,15 +180,25 @@ void Canvases::Draw() {
         RectTransform& rect = graphic.GetRectTransform();
         const Mat4& matrix = rect.Matrix();
         graphic.Populate(mesh, Length(Vec3(matrix[0])));
+        Color tint = graphic.Tint();
+        float flash = 0;
+        float fill = 1;
+        if (const Ref<Material>& material = graphic.GetMaterial()) {
+            if (material->HasProperty("_Color")) tint = tint * material->GetColor("_Color");
+            if (const float* value = material->FindFloat("_Flash")) flash = Clamp01(*value);
+            if (const float* value = material->FindFloat("_Fill")) fill = Clamp01(*value);
+        }
+        const Rect area = rect.GetRect();
         for (UiVertex& vertex : mesh.vertices) {
+            const float across = area.size.x > 0 ? (vertex.position.x - area.min.x) / area.size.x : 0;
+            vertex.effect = {across, flash, fill};
             vertex.position = Vec2(matrix * Vec4(vertex.position, 0, 1));
-            vertex.color = vertex.color * graphic.Tint();
+            vertex.color = vertex.color * tint;
             vertex.color.a *= alpha;
         }
         painter->Add(mesh, graphic.MainTexture(), clip);
     }};
     for (Canvas* canvas : Sorted()) {
-        if (canvas->GetRenderMode() != RenderMode::ScreenSpace) continue;
         walker.Walk(canvas->GetObject(), 1, std::nullopt, true, true);
     }
     // The texts above may have drawn new glyphs.
@@ -206,7 +213,6 @@ int Canvases::DrawCallsOfLastFrame() const {
 std::optional<UiHit> Canvases::Raycast(Vec2 screenPoint) {
     std::optional<UiHit> top;
     for (Canvas* canvas : Sorted()) {
-        if (canvas->GetRenderMode() != RenderMode::ScreenSpace) continue;
         Walker walker{[&](Graphic& graphic, float, const std::optional<Rect>& clip, bool catches) {
             if (!catches || !graphic.RaycastTarget()) return;
             if (clip && !clip->Contains(screenPoint)) return;

@@ -11,21 +11,18 @@ namespace topfloor {
 
 class CanvasPainter;
 
-enum class RenderMode { ScreenSpace, WorldSpace };
-
 /// The root of an interface. On the screen it is scaled from a reference resolution, so that a layout made for
 /// 1080 x 1920 fits any screen; its world positions are then the screen's pixels.
 class Canvas : public Behaviour {
 public:
     static void Describe(Fields<Canvas>& fields);
 
-    /// Canvas units per screen pixel's inverse: pixels per unit of the layout.
+    /// Screen pixels per canvas unit.
     float ScaleFactor() const;
     /// The canvas's size in its own units.
     Vec2 Size() const;
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }
-    RenderMode GetRenderMode() const { return renderMode; }
 
     /// Places every element under this canvas from its anchors, after sizing what the layout components control.
     void UpdateLayout();
@@ -35,7 +32,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    RenderMode renderMode = RenderMode::ScreenSpace;
     Vec2 referenceResolution{1080, 1920};
     /// 0 scales with the screen's width, 1 with its height, and between them a blend.
     float matchWidthOrHeight = 0;

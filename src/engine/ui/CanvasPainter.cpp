@@ -11,13 +11,16 @@ constexpr const char* vertexSource = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
+layout(location = 3) in vec3 effect;
 uniform vec2 screen;
 out vec2 sampleAt;
 out vec4 tint;
+out vec3 touch;
 void main() {
     gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
     sampleAt = uv;
     tint = color;
+    touch = effect;
 }
 )";
 
@@ -26,9 +29,13 @@ precision mediump float;
 uniform sampler2D picture;
 in vec2 sampleAt;
 in vec4 tint;
+in vec3 touch;
 out vec4 result;
 void main() {
+    // touch: how far across the element, the flash towards white, the share of the width shown.
+    if (touch.z < 1.0 && touch.x > touch.z) discard;
     result = texture(picture, sampleAt) * tint;
+    result.rgb = mix(result.rgb, vec3(1.0), touch.y);
 }
 )";
 
@@ -82,6 +89,8 @@ void CanvasPainter::Prepare() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, effect)));
     glBindVertexArray(0);
 
     const std::uint8_t opaque[4] = {255, 255, 255, 255};

@@ -29,6 +29,7 @@ RectTransform& RectOf(Component& component) {
 void Graphic::Describe(Fields<Graphic>& fields) {
     fields.Add("color", &Graphic::color);
     fields.Add("raycastTarget", &Graphic::raycastTarget);
+    fields.Add("material", &Graphic::material);
 }
 
 Ref<Canvas> Graphic::GetCanvas() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 
@@ -16,6 +17,9 @@ struct UiVertex {
     Vec2 position;
     Vec2 uv;
     Color color;
+    /// For the shader: how far across its element the corner lies (0..1), the flash towards white, and the share of
+    /// the element's width that is shown. The canvas fills it in from the element's material.
+    Vec3 effect{0, 0, 1};
 };
 
 /// The triangles that one element draws, before the canvas moves them into place.
@@ -51,6 +55,11 @@ public:
     Color Tint() const { return tint; }
     void SetTint(Color newTint) { tint = newTint; }
 
+    /// A material whose `_Color` tints the element, whose `_Flash` (0..1) lights it towards white, and whose
+    /// `_Fill` (0..1) shows only that share of its width from the left. Each is optional.
+    const Ref<Material>& GetMaterial() const { return material; }
+    void SetMaterial(Ref<Material> newMaterial) { material = std::move(newMaterial); }
+
     RectTransform& GetRectTransform() { return RectOf(*this); }
     /// The canvas that draws this, if any.
     Ref<Canvas> GetCanvas() const;
@@ -71,6 +80,7 @@ protected:
     Color color = colors::white;
     bool raycastTarget = true;
     Color tint = colors::white;
+    Ref<Material> material;
 };
 
 } // namespace topfloor

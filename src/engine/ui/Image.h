@@ -11,8 +11,6 @@ class Image : public Graphic, public ILayoutSource {
 public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
-    /// For a horizontal fill: 0 from the left, 1 from the right. Vertical: 0 from the bottom, 1 from the top.
-    /// Radial: 0 from the bottom, 1 right, 2 top, 3 left.
     static void Describe(Fields<Image>& fields);
 
     const Ref<Sprite>& GetSprite() const { return sprite; }
@@ -24,6 +22,8 @@ public:
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
     FillMethod GetFillMethod() const { return fillMethod; }
     void SetFillMethod(FillMethod method) { fillMethod = method; }
+    /// For a horizontal fill: 0 from the left, 1 from the right. Vertical: 0 from the bottom, 1 from the top.
+    /// Radial: 0 from the bottom, 1 right, 2 top, 3 left.
     void SetFillOrigin(int origin) { fillOrigin = origin; }
     void SetFillClockwise(bool clockwise) { fillClockwise = clockwise; }
     /// Sizes the rectangle to the sprite's own size in canvas units.

@@ -1,6 +1,7 @@
 #include "engine/Register.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/text/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -12,7 +13,7 @@ namespace topfloor {
 
 void RegisterInterface(ClassRegistry& classes) {
     classes.Add<Sprite, RectTransform, Canvas, CanvasGroup, Mask, Image, RawImage, Text>();
-    classes.Add<Button, Toggle, Slider, ScrollRect>();
+    classes.Add<Button, Toggle, Slider, ScrollRect, TextMesh>();
     classes.Add<LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter>();
 }
 

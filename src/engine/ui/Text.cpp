@@ -37,6 +37,7 @@ TextStyle Text::Style(float pixelsPerUnit) const {
 
 const LaidText& Text::Laid() {
     laid = LayOutText(text, Style(lastPixelsPerUnit), dynamic_cast<RectTransform&>(GetTransform()).Size());
+    laidFrom = {};
     return laid;
 }
 
@@ -61,10 +62,14 @@ void Text::Populate(UiMesh& mesh, float pixelsPerUnit) {
     lastPixelsPerUnit = pixelsPerUnit;
     const Rect rect = GetRectTransform().GetRect();
     Fonts& fonts = Use<Fonts>();
-    const int generation = fonts.Generation();
-    laid = LayOutText(text, Style(pixelsPerUnit), rect.size);
-    // A full atlas starts anew while the text is laid out, which moves glyphs placed before it: lay it out again.
-    if (fonts.Generation() != generation) laid = LayOutText(text, Style(pixelsPerUnit), rect.size);
+    Inputs inputs{text, Style(pixelsPerUnit), rect.size, fonts.Generation()};
+    if (inputs != laidFrom) {
+        laid = LayOutText(text, inputs.style, rect.size);
+        // A full atlas starts anew while the text is laid out, which moves glyphs placed before it: lay it out again.
+        if (fonts.Generation() != inputs.generation) laid = LayOutText(text, inputs.style, rect.size);
+        inputs.generation = fonts.Generation();
+        laidFrom = std::move(inputs);
+    }
     const float side = static_cast<float>(Fonts::atlasSide);
     for (const PlacedGlyph& glyph : laid.glyphs) {
         // The atlas counts rows from the top; the GL samples from the bottom.

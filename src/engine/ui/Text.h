@@ -53,6 +53,15 @@ private:
 
     LaidText laid;
     float lastPixelsPerUnit = 1;
+    /// What `laid` was made from, so that an unchanged text is not laid out again each frame.
+    struct Inputs {
+        std::string text;
+        TextStyle style;
+        Vec2 box;
+        int generation = -1;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs laidFrom;
 };
 
 } // namespace topfloor

@@ -65,6 +65,28 @@ TEST_F(GraphicsTest, ShadowDarkensTheFloorBelowABox) {
     EXPECT_NEAR(Brightness(AtWorld(*camera, {0, 0, -0.1f})), open, 0.02f) << "the lowest quality has no shadows";
 }
 
+TEST_F(GraphicsTest, StillShadowsAreKeptWhileMovingOnesFollow) {
+    const Ref<Camera> camera = AddCamera({0, 8, -6}, {0, 0, 0});
+    AddSun({0, -1, 0.05f});
+    for (const Ref<MeshRenderer>& still :
+         {AddBox({0, -0.05f, 0}, {20, 0.1f, 20}, colors::grey), AddBox({-2, 1.5f, 0}, Vec3(1), colors::white)}) {
+        still->GetObject().SetStatic(true);
+    }
+    const Ref<MeshRenderer> mover = AddBox({2, 1.5f, 0}, Vec3(1), colors::white);
+    Draw();
+    EXPECT_TRUE(Use<Graphics>().LastFrame().staticShadowsRedrawn);
+    const float open = Brightness(AtWorld(*camera, {0, 0, -0.1f}));
+    EXPECT_LT(Brightness(AtWorld(*camera, {-2, 0, -0.1f})), open - 0.15f);
+    EXPECT_LT(Brightness(AtWorld(*camera, {2, 0, -0.1f})), open - 0.15f);
+
+    mover->GetTransform().SetPosition({0, 1.5f, 0});
+    Draw();
+    EXPECT_FALSE(Use<Graphics>().LastFrame().staticShadowsRedrawn);
+    EXPECT_LT(Brightness(AtWorld(*camera, {-2, 0, -0.1f})), open - 0.15f) << "the kept shadow";
+    EXPECT_LT(Brightness(AtWorld(*camera, {0, 0, -0.1f})), open - 0.15f) << "the moved one";
+    EXPECT_NEAR(Brightness(AtWorld(*camera, {2, 0, -0.1f})), open, 0.02f) << "where it was";
+}
+
 TEST_F(GraphicsTest, FogTintsTheFarEndTowardsItsColour) {
     const Ref<Camera> camera = AddCamera({0, 1, -1}, {0, 1, 10});
     AddSun({0, -1, 0.2f});
@@ -172,6 +194,31 @@ TEST_F(GraphicsTest, StaticBatchDrawsItsPartsInOneCall) {
     EXPECT_EQ(Brightness(AtWorld(*camera, {3, 0, -0.5f})), 1);
     EXPECT_EQ(Brightness(AtWorld(*camera, {2, 1.5f, -0.25f})), 1);
     EXPECT_EQ(Brightness(AtWorld(*camera, {2, 0, -0.5f})), 0);
+}
+
+TEST_F(GraphicsTest, CopiesOfOneMeshInOneLookDrawInOneCall) {
+    const Ref<Camera> camera = AddCamera({0, 0, -8}, {0, 0, 0});
+    camera->SetBackgroundColor(colors::black);
+    AddSun({0.3f, -0.5f, 1})->SetShadows(LightShadows::None);
+    MeshBuilder builder;
+    builder.AddBox({}, Vec3(0.8f));
+    const Ref<Mesh> mesh = builder.Build();
+    const Ref<Material> material = CreateAsset<Material>("Lit");
+    material->SetMainColor(colors::red);
+    for (int i = 0; i < 5; ++i) {
+        Ref<MeshRenderer> copy = AddBox({static_cast<float>(i) - 2, 0, 0}, Vec3(1), colors::white);
+        copy->GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+        copy->SetSharedMaterial(material);
+        copy->GetTransform().SetLocalScale(i == 4 ? 0.5f : 1.f);
+    }
+    Draw();
+    EXPECT_EQ(Use<Graphics>().LastFrame().drawCalls, 1) << Use<Graphics>().LastFrame().shadowCasters;
+    for (int i = 0; i < 5; ++i) {
+        const Color pixel = AtWorld(*camera, {static_cast<float>(i) - 2, 0, -0.4f});
+        EXPECT_GT(pixel.r, 0.3f) << i;
+        EXPECT_LT(pixel.g, 0.2f) << i;
+    }
+    EXPECT_EQ(Brightness(AtWorld(*camera, {2.3f, 0, -0.4f})), 0) << "each copy keeps its own scale";
 }
 
 TEST_F(GraphicsTest, DebugLinesShowOnlyForDevelopersAndForTheirTime) {

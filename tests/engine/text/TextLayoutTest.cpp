@@ -18,7 +18,10 @@ TEST_F(TextLayout, BestFitShrinksALongTextUntilItFitsAndLeavesAShortOneLarge) {
     EXPECT_EQ(shortText.fontSize, 80);
     EXPECT_TRUE(shortText.fits);
 
+    const std::size_t drawnBefore = Use<Fonts>().GlyphCount();
     const LaidText longText = LayOutText("Eliminate every guard on the floor before the alarm rings out", style, box);
+    // Only the size chosen is drawn into the atlas: its 19 letters and the space.
+    EXPECT_EQ(Use<Fonts>().GlyphCount() - drawnBefore, 20u);
     EXPECT_LT(longText.fontSize, 40);
     EXPECT_GT(longText.fontSize, 10);
     EXPECT_TRUE(longText.fits);

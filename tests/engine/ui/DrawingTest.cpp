@@ -1,4 +1,5 @@
 #include "InterfaceTest.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -109,6 +110,29 @@ TEST_F(Drawing, ASlicedSpriteFromSvgKeepsItsBordersWhenStretched) {
     EXPECT_TRUE(IsRed(PixelAt(20, 128)));
     EXPECT_FALSE(IsRed(PixelAt(10, 128)));
     EXPECT_FALSE(IsRed(PixelAt(128, 250)));
+}
+
+TEST_F(Drawing, AnElementsMaterialTintsFlashesAndCutsItsFill) {
+    LoadCanvas("Image: {color: ff0000}");
+    const Ref<Image> image = Get<Image>("Element");
+    const Ref<Material> material = CreateAsset<Material>("Unlit");
+    image->SetMaterial(material);
+
+    material->SetColor("_Color", Color{1, 1, 1, 1} * 0.5f);
+    Draw();
+    EXPECT_NEAR(PixelAt(128, 128).r, 128 * 0.5f + 26 * 0.5f, 3) << "half as opaque over the dark background";
+
+    material->SetColor("_Color", colors::white);
+    material->SetFloat("_Flash", 1);
+    Draw();
+    EXPECT_EQ(PixelAt(128, 128), glm::u8vec4(255, 255, 255, 255));
+
+    material->SetFloat("_Flash", 0);
+    material->SetFloat("_Fill", 0.25f);
+    Draw();
+    EXPECT_NEAR(CountPixels(IsRed) / (256.f * 256.f), 0.25f, 0.01f);
+    EXPECT_TRUE(IsRed(PixelAt(30, 128)));
+    EXPECT_FALSE(IsRed(PixelAt(100, 128)));
 }
 
 TEST_F(Drawing, AMissingSpriteIsAContentErrorThatNamesTheFileAndTheLine) {

@@ -19,6 +19,7 @@ protected:
                   children:
                     - name: Badge
                       RectTransform: {anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 0], sizeDelta: [50, 50]}
+                      Canvas: {sortingOrder: 5}
         )");
     }
 
@@ -35,7 +36,8 @@ TEST_F(RectTransforms, AnchorsAndPivotPlaceRectanglesOnScreensOfTwoShapes) {
         Rect bar;
         Rect badge;
     };
-    // The canvas scales with the width from 1080 x 1920: a taller screen gains height, not width.
+    // The canvas scales with the width (the badge, a canvas of its own, is still placed by the outer one) from 1080 x
+    // 1920: a taller screen gains height, not width.
     const Case cases[] = {
         {{1080, 1920}, {{860, 1780}, {200, 100}}, {{50, 0}, {980, 150}}, {{50, 150}, {50, 50}}},
         {{540, 1170}, {{430, 1100}, {100, 50}}, {{25, 0}, {490, 75}}, {{25, 75}, {25, 25}}},
