@@ -71,7 +71,8 @@ class DDrawRaysTest : public EngineTest {
 protected:
     DDrawRaysTest() {
         Register<DDraw>();
-        // Three boxes along +z whose near faces stand at 3, 5 and 7; a fourth on layer 2 at 1; a 2D box at x = 5.
+        // Three boxes along +z whose near faces stand at 3, 5 and 7; a fourth that rays pass through at 1; a 2D box at
+        // x = 5.
         LoadScene(R"([
             {name: Debug, DDraw: {}},
             {name: A, at: [0, 0, 3.5], BoxCollider: {}},
@@ -80,7 +81,7 @@ protected:
             {name: Hidden, at: [0, 5, 1.5], BoxCollider: {}},
             {name: Flat, at: [5.5, 10, 0], BoxCollider2D: {size: [1, 1]}}
         ])");
-        Named("Hidden").SetLayer(2);
+        Named("Hidden").SetLayer(Layers::Index("Ignore Raycast"));
         Step();
     }
 
@@ -186,7 +187,7 @@ TEST_F(DDrawRaysTest, EachRayFormAsksWhatItSays) {
     EXPECT_TRUE(DDraw::Raycast({0, 0, 0}, {0, 0, 4}, hit, all, 1.f));
     EXPECT_FLOAT_EQ(hit.distance, 3);
     Take();
-    // Without a mask, layer 2 is passed through.
+    // Without a mask, rays pass through the layer kept for that.
     EXPECT_TRUE(DDraw::Raycast({0, 5, 0}, {0, 0, 1}, hit, 10.f, all));
     EXPECT_FALSE(DDraw::Raycast({0, 5, 0}, {0, 0, 1}, hit, 10.f));
     EXPECT_FALSE(DDraw::RaycastP({0, 5, 0}, {0, 0, 1}, hit, 10.f, colors::blue, 1.f));
