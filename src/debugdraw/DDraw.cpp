@@ -3,14 +3,16 @@
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/DebugLines.h"
+#include "framework/FrameworkExtensions.h"
 
 namespace topfloor {
 
 namespace {
 
-/// Puts the value into the first empty slot, growing the array by ten slots when there is none.
+/// Puts a shape into the first empty slot, growing the queue by ten slots when there is none. Unlike the framework's
+/// copying form it works in place, so that a queue that has grown to its steady length never allocates again.
 template <class T>
-void AddOrPopulate(std::vector<std::optional<T>>& slots, T&& value) {
+void Populate(std::vector<std::optional<T>>& slots, T&& value) {
     for (std::optional<T>& slot : slots) {
         if (!slot) {
             slot.emplace(std::move(value));
@@ -152,11 +154,13 @@ void DDraw::DrawSomething(DType dtype, const Ref<Transform>& from, Vec3 fromPos,
         record.localTo = true;
     }
     record.toPos = toPos;
-    AddOrPopulate(instance->objects, std::move(record));
+    Populate(instance->objects, std::move(record));
 }
 
 void DDraw::LateUpdate() {
     const float delta = Time::Delta();
+    // Downwards, so that a removal leaves the indices still to come in place. A removal closes the gap in place, one
+    // slot shorter, as the framework's RemoveAt would with a copy.
     for (std::size_t i = objects.size(); i-- > 0;) {
         if (!objects[i]) continue;
         if (!objects[i]->Update(delta)) objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
@@ -268,7 +272,7 @@ void DDraw::ControlNumber(const Ref<Component>& component, float number, int ind
     DDraw& self = *instance;
     std::int32_t id = self.GetNumberCurveID(component);
     if (id < 0) {
-        AddOrPopulate(self.curves, NumberCurves{component, {}});
+        FrameworkExtensions::AddOrPopulate(self.curves, std::optional(NumberCurves{component, {}}));
         id = self.GetNumberCurveID(component);
     }
     std::vector<Curve>& entry = self.curves[static_cast<std::size_t>(id)]->curves;

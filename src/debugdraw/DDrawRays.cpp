@@ -1,14 +1,11 @@
 #include "debugdraw/DDraw.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
+#include "framework/FrameworkExtensions.h"
 
 namespace topfloor {
 
 namespace {
-
-constexpr Color Reverse(Color color) {
-    return {1 - color.r, 1 - color.g, 1 - color.b, color.a};
-}
 
 LayerMask Mask(std::int32_t layerMask) {
     return {static_cast<std::uint32_t>(layerMask)};
@@ -32,12 +29,13 @@ struct Span {
 
 Color DDraw::MissColor(const RayLook& look) {
     if (look.miss) return *look.miss;
-    return look.hit ? Reverse(*look.hit) : defaultColorRaycastMiss;
+    return look.hit ? FrameworkExtensions::Reverse(*look.hit) : defaultColorRaycastMiss;
 }
 
 Color DDraw::AfterHitColor(const RayLook& look) {
     if (look.miss) return *look.miss;
-    return look.hit ? Reverse(*look.hit).WithAlpha(0.05f) : defaultColorRaycastAfterHit;
+    return look.hit ? FrameworkExtensions::SetAlpha(FrameworkExtensions::Reverse(*look.hit), 0.05f)
+                    : defaultColorRaycastAfterHit;
 }
 
 void DDraw::TraceRay(Vec3 origin, Vec3 direction, float maxDistance, std::optional<float> hitDistance, Color colorMiss,
