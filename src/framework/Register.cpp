@@ -7,12 +7,21 @@
 #include "framework/SingletonPools.h"
 #include "framework/SingletonTimer.h"
 #include "framework/Trigger.h"
+#include "framework/ColorSchemeSO.h"
+#include "framework/GlowScr.h"
+#include "framework/NoGraphic.h"
+#include "framework/PhotoCamera.h"
+#include "framework/RefConnector.h"
+#include "framework/TemplateConnectionRecovery.h"
 
 namespace topfloor {
 
 void RegisterFramework(ClassRegistry& classes) {
     classes.Add<SingletonTimer, CacheMe, SingletonPools, ShakeTransform, ShakeTransformEventData, SingletonLampUpdater,
                 SimpleTrigger, CollisionTrigger, Vector2Trigger, InputHelper>();
+    // Colour schemes and small visual components.
+    classes.Add<ColorSchemePattern, ColorSchemeSO, RefConnector>();
+    classes.Add<GlowScr, NoGraphic, PhotoCamera, TemplateConnectionRecovery>();
 }
 
 } // namespace topfloor

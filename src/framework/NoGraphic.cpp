@@ -1,0 +1,9 @@
+#include "framework/NoGraphic.h"
+
+namespace topfloor {
+
+void NoGraphic::Populate(UiMesh& mesh, float) {
+    mesh.Clear();
+}
+
+} // namespace topfloor
