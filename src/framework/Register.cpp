@@ -1,24 +1,25 @@
 #include "framework/Register.h"
 
 #include "framework/CacheMe.h"
-#include "framework/InputHelper.h"
-#include "framework/Lamp.h"
-#include "framework/ShakeTransform.h"
-#include "framework/SingletonPools.h"
-#include "framework/SingletonTimer.h"
-#include "framework/Trigger.h"
 #include "framework/ColorSchemeSO.h"
 #include "framework/GlowScr.h"
+#include "framework/InputHelper.h"
+#include "framework/Lamp.h"
 #include "framework/NoGraphic.h"
 #include "framework/PhotoCamera.h"
 #include "framework/RefConnector.h"
+#include "framework/SetBorders.h"
+#include "framework/ShakeTransform.h"
+#include "framework/SingletonPools.h"
+#include "framework/SingletonTimer.h"
 #include "framework/TemplateConnectionRecovery.h"
+#include "framework/Trigger.h"
 
 namespace topfloor {
 
 void RegisterFramework(ClassRegistry& classes) {
     classes.Add<SingletonTimer, CacheMe, SingletonPools, ShakeTransform, ShakeTransformEventData, SingletonLampUpdater,
-                SimpleTrigger, CollisionTrigger, Vector2Trigger, InputHelper>();
+                SimpleTrigger, CollisionTrigger, Vector2Trigger, InputHelper, SetBorders>();
     // Colour schemes and small visual components.
     classes.Add<ColorSchemePattern, ColorSchemeSO, RefConnector>();
     classes.Add<GlowScr, NoGraphic, PhotoCamera, TemplateConnectionRecovery>();
