@@ -14,12 +14,17 @@
 #include "framework/SingletonTimer.h"
 #include "framework/TemplateConnectionRecovery.h"
 #include "framework/Trigger.h"
+#include "framework/TriggerActors.h"
+#include "framework/TriggerReporters.h"
 
 namespace topfloor {
 
 void RegisterFramework(ClassRegistry& classes) {
     classes.Add<SingletonTimer, CacheMe, SingletonPools, ShakeTransform, ShakeTransformEventData, SingletonLampUpdater,
                 SimpleTrigger, CollisionTrigger, Vector2Trigger, InputHelper, SetBorders>();
+    // Components that wire trigger assets to what happens in a scene.
+    classes.Add<TriggerOnCollision, TriggerOnButton, TriggerOnAnimationEvent, TriggerToPause, TriggerToPushRigidbody,
+                TriggerToRestartScene, TriggerToShoot, TriggerToTriggers, TriggersToTrigger>();
     // Colour schemes and small visual components.
     classes.Add<ColorSchemePattern, ColorSchemeSO, RefConnector>();
     classes.Add<GlowScr, NoGraphic, PhotoCamera, TemplateConnectionRecovery>();
