@@ -260,5 +260,19 @@ TEST_F(TriggerComponents, KeysAndAnimationEventsRaise) {
         << "an event beyond the list is a fault in content";
 }
 
+TEST_F(TriggerComponents, ARestartLoadsTheActiveSceneAgainWithItsCompanion) {
+    Write("scenes/extra.yaml", "- name: Extra\n");
+    LoadScene(R"(
+        - {name: Restarter, TriggerToRestartScene: {trigger: signals/a, additive: true, additional: extra}}
+    )");
+    Step();
+    const Ref<SceneObject> before = FindObject("Restarter");
+    LoadAsset<SimpleTrigger>("signals/a")->Raise(nullptr);
+    engine->ApplySceneRequests();
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(FindObject("Restarter"));
+    EXPECT_TRUE(FindObject("Extra"));
+}
+
 } // namespace
 } // namespace topfloor
