@@ -1,7 +1,10 @@
 #include "framework/Register.h"
 
+#include "framework/Approximators.h"
 #include "framework/CacheMe.h"
 #include "framework/ColorSchemeSO.h"
+#include "framework/GenerateMe.h"
+#include "framework/GeometryGenerator.h"
 #include "framework/GlowScr.h"
 #include "framework/InputHelper.h"
 #include "framework/Lamp.h"
@@ -13,9 +16,12 @@
 #include "framework/SingletonPools.h"
 #include "framework/SingletonTimer.h"
 #include "framework/TemplateConnectionRecovery.h"
+#include "framework/TransformExtended.h"
 #include "framework/Trigger.h"
 #include "framework/TriggerActors.h"
 #include "framework/TriggerReporters.h"
+#include "framework/UIDynamicLabel.h"
+#include "framework/UIProgressBar.h"
 
 namespace topfloor {
 
@@ -28,6 +34,9 @@ void RegisterFramework(ClassRegistry& classes) {
     // Colour schemes and small visual components.
     classes.Add<ColorSchemePattern, ColorSchemeSO, RefConnector>();
     classes.Add<GlowScr, NoGraphic, PhotoCamera, TemplateConnectionRecovery>();
+    classes.Add<BooleanVariable, IntegerVariable, FloatVariable, StringVariable, ColorVariable, Vector2Variable,
+                Vector3Variable, QuaternionVariable, ApproximatorFloat, ApproximatorColor, ApproximatorVector3,
+                GenerateMe, UIDynamicLabel, UIProgressBar, TransformExtended, ProgressBarMesh>();
 }
 
 } // namespace topfloor
