@@ -10,6 +10,7 @@
 #include "framework/Lamp.h"
 #include "framework/NoGraphic.h"
 #include "framework/PhotoCamera.h"
+#include "framework/ProjectionClicker.h"
 #include "framework/RefConnector.h"
 #include "framework/SetBorders.h"
 #include "framework/ShakeTransform.h"
@@ -19,7 +20,9 @@
 #include "framework/TransformExtended.h"
 #include "framework/Trigger.h"
 #include "framework/TriggerActors.h"
+#include "framework/TriggerOnTimer.h"
 #include "framework/TriggerReporters.h"
+#include "framework/TriggerToDestroy.h"
 #include "framework/UIDynamicLabel.h"
 #include "framework/UIProgressBar.h"
 
@@ -30,7 +33,8 @@ void RegisterFramework(ClassRegistry& classes) {
                 SimpleTrigger, CollisionTrigger, Vector2Trigger, InputHelper, SetBorders>();
     // Components that wire trigger assets to what happens in a scene.
     classes.Add<TriggerOnCollision, TriggerOnButton, TriggerOnAnimationEvent, TriggerToPause, TriggerToPushRigidbody,
-                TriggerToRestartScene, TriggerToShoot, TriggerToTriggers, TriggersToTrigger>();
+                TriggerToRestartScene, TriggerToShoot, TriggerToTriggers, TriggersToTrigger, TriggerOnTimer,
+                TriggerToDestroy, ProjectionClicker>();
     // Colour schemes and small visual components.
     classes.Add<ColorSchemePattern, ColorSchemeSO, RefConnector>();
     classes.Add<GlowScr, NoGraphic, PhotoCamera, TemplateConnectionRecovery>();
