@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/Objects.h"
 
 namespace topfloor {
@@ -13,6 +14,8 @@ namespace {
 
 /// How long a one-shot sound's object outlives its clip.
 constexpr float soundLinger = 0.1f;
+/// How far a debug marker reaches from its point.
+constexpr float markerLength = 100;
 
 } // namespace
 
@@ -66,6 +69,14 @@ bool Helper::InCone(float distance, float ang, Vec2 point, Vec2 forward) {
 bool Helper::InCone(float distance, float ang, Vec3 point, Vec3 forward) {
     if (Length(point) > distance) return false;
     return Angle(forward, point) < ang / 2;
+}
+
+void Helper::DrawPointZ(Vec3 pos, Color colour, float time) {
+    DebugLines::DrawLine(pos, pos + axis::forward * markerLength, colour, time);
+}
+
+void Helper::DrawPointY(Vec3 pos, Color colour, float time) {
+    DebugLines::DrawLine(pos, pos + axis::up * markerLength, colour, time);
 }
 
 bool Helper::InConeXZ(float distance, float ang, Vec3 point, Vec3 forward) {

@@ -46,6 +46,10 @@ struct Helper {
     /// The same on the ground plane: the heights are dropped first.
     static bool InConeXZ(float distance, float ang, Vec3 point, Vec3 forward);
 
+    /// A debug line from `pos` 100 units along +z, or +y, shown for `time` seconds to developers.
+    static void DrawPointZ(Vec3 pos, Color colour, float time);
+    static void DrawPointY(Vec3 pos, Color colour, float time);
+
     /// One step of `delta` degrees the shorter way towards `tar`, landing on it once it is nearer than a step. The
     /// angle is wrapped once into 0..360 at the start of each call, not after the step.
     static void RotToTar(float& ang, float tar, float delta);
