@@ -30,7 +30,7 @@ void SetBorders::Awake() {
         const Vec3 farPoint = camera->ViewportToWorldPoint({viewport[k], 100});
         corner[k] = GetPosOnPlane(nearPoint, farPoint);
         DebugLines::DrawLine(nearPoint, farPoint, colors::cyan, 1);
-        DebugLines::DrawLine(corner[k], corner[k] + Vec3(0, 0, 100), colors::red, 2);
+        Helper::DrawPointZ(corner[k], colors::red, 2);
     }
 
     Transform& own = GetTransform();
