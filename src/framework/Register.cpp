@@ -1,6 +1,7 @@
 #include "framework/Register.h"
 
 #include "framework/CacheMe.h"
+#include "framework/ColorScheme.h"
 #include "framework/ColorSchemeSO.h"
 #include "framework/GlowScr.h"
 #include "framework/NoGraphic.h"
@@ -15,7 +16,7 @@ namespace topfloor {
 void RegisterFramework(ClassRegistry& classes) {
     classes.Add<SingletonTimer, CacheMe, SingletonPools>();
     // Colour schemes and small visual components.
-    classes.Add<ColorSchemePattern, ColorSchemeSO, RefConnector>();
+    classes.Add<ColorSchemePattern, ColorSchemeSO, RefConnector, ColorScheme, PatternSO>();
     classes.Add<GlowScr, NoGraphic, PhotoCamera, TemplateConnectionRecovery>();
 }
 
