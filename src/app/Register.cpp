@@ -1,5 +1,6 @@
 #include "app/Register.h"
 
+#include "app/sample/Register.h"
 #include "debugdraw/Register.h"
 #include "framework/Register.h"
 #include "sdk/Register.h"
@@ -10,6 +11,7 @@ void RegisterGame(ClassRegistry& classes) {
     RegisterSdk(classes);
     RegisterFramework(classes);
     RegisterDebugDraw(classes);
+    RegisterSample(classes);
 }
 
 } // namespace topfloor

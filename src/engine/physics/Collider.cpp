@@ -4,6 +4,7 @@
 
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Transform.h"
 
 namespace topfloor {
@@ -267,6 +268,18 @@ void CapsuleCollider::AppendLocalTriangles(std::vector<Vec3>& vertices, std::vec
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
 }
 
+void MeshCollider::Describe(Fields<MeshCollider>& fields) {
+    fields.Inherit<Collider>();
+    fields.Add("mesh", &MeshCollider::mesh);
+}
+
+void MeshCollider::SetMesh(const Ref<Mesh>& newMesh) {
+    mesh = newMesh;
+    vertices.clear();
+    indices.clear();
+    Reshape();
+}
+
 void MeshCollider::SetTriangles(std::vector<Vec3> newVertices, std::vector<int> newIndices) {
     for (int index : newIndices) {
         if (index < 0 || index >= static_cast<int>(newVertices.size())) {
@@ -274,6 +287,7 @@ void MeshCollider::SetTriangles(std::vector<Vec3> newVertices, std::vector<int> 
         }
     }
     if (newIndices.size() % 3 != 0) throw std::invalid_argument("a mesh's indices come in threes");
+    mesh = nullptr;
     vertices = std::move(newVertices);
     indices = std::move(newIndices);
     Reshape();
@@ -282,8 +296,15 @@ void MeshCollider::SetTriangles(std::vector<Vec3> newVertices, std::vector<int> 
 void MeshCollider::AppendLocalTriangles(std::vector<Vec3>& out, std::vector<int>& outIndices) const {
     const int first = static_cast<int>(out.size());
     const Vec3 scale = GetTransform().WorldScale();
-    for (Vec3 vertex : vertices) out.push_back(vertex * scale);
-    for (int index : indices) outIndices.push_back(first + index);
+    const bool fromMesh = mesh.IsSet() && vertices.empty();
+    for (Vec3 vertex : fromMesh ? mesh->Vertices() : vertices) out.push_back(vertex * scale);
+    if (!fromMesh) {
+        for (int index : indices) outIndices.push_back(first + index);
+        return;
+    }
+    for (int submesh = 0; submesh < mesh->SubMeshCount(); ++submesh) {
+        for (int index : mesh->Triangles(submesh)) outIndices.push_back(first + index);
+    }
 }
 
 } // namespace topfloor

@@ -8,6 +8,7 @@
 
 namespace topfloor {
 
+class Mesh;
 class Rigidbody;
 struct ColliderLink;
 
@@ -143,8 +144,12 @@ private:
 /// use primitives there.
 class MeshCollider : public Collider {
 public:
+    static void Describe(Fields<MeshCollider>& fields);
+
     Kind GetKind() const override { return Kind::Mesh; }
-    /// Replaces the surface. Indices come in threes, wound clockwise seen from the front.
+    /// Takes the surface from all the triangles of a mesh.
+    void SetMesh(const Ref<Mesh>& newMesh);
+    /// Replaces the surface, in place of a mesh's. Indices come in threes, wound clockwise seen from the front.
     void SetTriangles(std::vector<Vec3> newVertices, std::vector<int> newIndices);
     const std::vector<Vec3>& Vertices() const { return vertices; }
     const std::vector<int>& Indices() const { return indices; }
@@ -153,6 +158,8 @@ public:
 private:
     void AppendLocalTriangles(std::vector<Vec3>& vertices, std::vector<int>& indices) const override;
 
+    /// Read when the collider is placed, since models are made on first use.
+    Ref<Mesh> mesh;
     std::vector<Vec3> vertices;
     std::vector<int> indices;
 };

@@ -105,6 +105,7 @@ void PhysicsScene::Add(Joint& joint) {
     joint.link->serial = PhysicsSettings().nextSerial++;
     world.Add(*joint.link);
     world.changed = true;
+    world.jointsWaiting = true;
 }
 
 void PhysicsScene::Remove(Joint& joint) {

@@ -99,8 +99,10 @@ void Physics::SetGravity(Vec3 acceleration) {
     physics.gravity = acceleration;
     const auto update = [&](PhysicsScene& scene) {
         scene.world->dynamics.setGravity(ToBullet(acceleration));
-        for (BodyLink* body : scene.world->bodies) body->rebuild = true;
-        scene.world->changed = true;
+        for (BodyLink* body : scene.world->bodies) {
+            body->rebuild = true;
+            scene.world->Dirty(*body);
+        }
     };
     update(physics.shared);
     for (auto& [scene, world] : physics.separate) update(*world);

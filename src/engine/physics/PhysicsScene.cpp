@@ -42,20 +42,18 @@ void PhysicsScene::Add(Collider& collider) {
     collider.link->collider = &collider;
     collider.link->serial = PhysicsSettings().nextSerial++;
     world.Add(*collider.link);
-    world.changed = true;
 }
 
 void PhysicsScene::Remove(Collider& collider) {
     if (!collider.link) return;
     WorldOf(*collider.link).Remove(*collider.link);
-    WorldOf(*collider.link).changed = true;
     collider.link.reset();
 }
 
 void PhysicsScene::NoteMoved(Collider& collider) {
     if (writingPoses || !collider.link) return;
     collider.link->moved = true;
-    WorldOf(*collider.link).changed = true;
+    WorldOf(*collider.link).Dirty(*collider.link);
 }
 
 void PhysicsScene::Reattach(Collider& collider) {
@@ -64,16 +62,16 @@ void PhysicsScene::Reattach(Collider& collider) {
     if (link.body) {
         std::erase(link.body->solids, &link);
         std::erase(link.body->followers, &link);
-        if (link.inBody) link.body->rebuild = true;
+        if (link.inBody) link.body->rebuild = true, world.Dirty(*link.body);
         link.body = nullptr;
     }
     link.pending = true;
-    world.changed = true;
+    world.Dirty(link);
 }
 
 void PhysicsScene::Refilter(Collider& collider) {
     collider.link->refilter = true;
-    WorldOf(*collider.link).changed = true;
+    WorldOf(*collider.link).Dirty(*collider.link);
 }
 
 void PhysicsScene::Reshape(Collider& collider) {
@@ -93,21 +91,19 @@ void PhysicsScene::Add(Rigidbody& body) {
     for (const Ref<Collider>& collider : body.GetComponentsInChildren<Collider>(Search::All)) {
         if (collider->link && collider->AttachedRigidbody().Target() == &body) Reattach(*collider);
     }
-    world.changed = true;
 }
 
 void PhysicsScene::Remove(Rigidbody& body) {
     if (!body.link) return;
     PhysicsWorld& world = *body.link->world;
     world.Remove(*body.link);
-    world.changed = true;
     body.link.reset();
 }
 
 void PhysicsScene::NoteMoved(Rigidbody& body) {
     if (writingPoses || !body.link) return;
     body.link->moved = true;
-    body.link->world->changed = true;
+    body.link->world->Dirty(*body.link);
 }
 
 void PhysicsScene::Reattach(Rigidbody& body) {
@@ -116,13 +112,12 @@ void PhysicsScene::Reattach(Rigidbody& body) {
     std::erase(world.bodies, body.link.get());
     world.Add(*body.link);
     body.link->moved = true;
-    world.changed = true;
 }
 
 void PhysicsScene::Rebuild(Rigidbody& body) {
     if (!body.link) return;
     body.link->rebuild = true;
-    body.link->world->changed = true;
+    body.link->world->Dirty(*body.link);
 }
 
 btRigidBody* PhysicsScene::Synced(const Rigidbody& body) {
@@ -144,7 +139,9 @@ void PhysicsScene::RefilterAll() {
     for (ColliderLink* link : world->colliders) {
         if (link->object) world->Refilter(*link->object);
     }
-    for (BodyLink* link : world->bodies) world->Refilter(*link->rigid);
+    for (BodyLink* link : world->bodies) {
+        if (link->rigid) world->Refilter(*link->rigid);
+    }
 }
 
 } // namespace topfloor

@@ -124,6 +124,7 @@ void PhysicsWorld::Refilter(btCollisionObject& object) {
 void PhysicsWorld::Add(ColliderLink& link) {
     link.world = this;
     InsertInOrder(colliders, &link);
+    Dirty(link);
 }
 
 void PhysicsWorld::Remove(ColliderLink& link) {
@@ -131,9 +132,10 @@ void PhysicsWorld::Remove(ColliderLink& link) {
     if (link.body) {
         std::erase(link.body->solids, &link);
         std::erase(link.body->followers, &link);
-        if (link.inBody) link.body->rebuild = true;
+        if (link.inBody) link.body->rebuild = true, Dirty(*link.body);
     }
     std::erase(colliders, &link);
+    std::erase(dirtyColliders, &link);
 }
 
 void PhysicsWorld::Add(BodyLink& link) {
@@ -143,16 +145,23 @@ void PhysicsWorld::Add(BodyLink& link) {
         ++link.depth;
     }
     InsertInOrder(bodies, &link);
+    Dirty(link);
 }
 
 void PhysicsWorld::Remove(BodyLink& link) {
     for (JointLink* joint : joints) {
-        if (joint->own == &link || joint->other == &link) Disconnect(*joint);
+        if (joint->own == &link || joint->other == &link) Disconnect(*joint), jointsWaiting = true;
     }
     if (link.rigid && link.rigid->getBroadphaseHandle()) dynamics.removeRigidBody(link.rigid.get());
-    for (ColliderLink* collider : link.solids) collider->body = nullptr, collider->pending = true;
-    for (ColliderLink* collider : link.followers) collider->body = nullptr, collider->pending = true;
+    for (auto* group : {&link.solids, &link.followers}) {
+        for (ColliderLink* collider : *group) {
+            collider->body = nullptr;
+            collider->pending = true;
+            Dirty(*collider);
+        }
+    }
     std::erase(bodies, &link);
+    std::erase(dirtyBodies, &link);
 }
 
 void PhysicsWorld::BuildShape(ColliderLink& link) {
@@ -212,6 +221,7 @@ void PhysicsWorld::Place(ColliderLink& link) {
         link.object.reset();
         InsertInOrder(link.body->solids, &link);
         link.body->rebuild = true;
+        Dirty(*link.body);
         return;
     }
     if (link.body) InsertInOrder(link.body->followers, &link);
@@ -350,27 +360,47 @@ void PhysicsWorld::Follow(BodyLink& link) {
     }
 }
 
+void PhysicsWorld::Dirty(ColliderLink& link) {
+    changed = true;
+    if (!std::exchange(link.queued, true)) dirtyColliders.push_back(&link);
+}
+
+void PhysicsWorld::Dirty(BodyLink& link) {
+    changed = true;
+    if (!std::exchange(link.queued, true)) dirtyBodies.push_back(&link);
+}
+
 void PhysicsWorld::Catch() {
     if (!std::exchange(changed, false)) return;
-    for (ColliderLink* link : colliders) {
+    // Only what has changed is looked at, in the order of waking.
+    std::vector<ColliderLink*> touched = std::exchange(dirtyColliders, {});
+    std::ranges::sort(touched, {}, &ColliderLink::serial);
+    for (ColliderLink* link : touched) link->queued = false;
+    for (ColliderLink* link : touched) {
         if (link->pending) Place(*link);
     }
-    for (ColliderLink* link : colliders) {
+    for (ColliderLink* link : touched) {
         if (link->moved) Move(*link);
     }
-    for (BodyLink* link : bodies) {
+    std::vector<BodyLink*> bodiesTouched = std::exchange(dirtyBodies, {});
+    std::ranges::sort(bodiesTouched, {}, &BodyLink::serial);
+    for (BodyLink* link : bodiesTouched) link->queued = false;
+    for (BodyLink* link : bodiesTouched) {
         if (link->rebuild || !link->rigid) Rebuild(*link);
     }
-    for (ColliderLink* link : colliders) {
-        if (!std::exchange(link->refilter, false)) continue;
-        if (link->object) Refilter(*link->object);
-        if (link->inBody) Refilter(*link->body->rigid);
-    }
-    for (BodyLink* link : bodies) {
+    for (BodyLink* link : bodiesTouched) {
         if (std::exchange(link->moved, false)) Teleport(*link, ToBullet(link->body->GetTransform().Matrix()));
     }
-    for (JointLink* link : joints) {
-        if (!link->constraint) Connect(*link);
+    for (ColliderLink* link : touched) {
+        if (!std::exchange(link->refilter, false)) continue;
+        if (link->object) Refilter(*link->object);
+        if (link->inBody && link->body->rigid) Refilter(*link->body->rigid);
+    }
+    if (std::exchange(jointsWaiting, false)) {
+        for (JointLink* link : joints) {
+            if (!link->constraint) Connect(*link);
+            jointsWaiting |= !link->constraint;
+        }
     }
 }
 

@@ -53,6 +53,8 @@ struct ColliderLink {
     bool moved = false;
     /// Its pairs are to be filtered anew, as its layer or an ignored pair has changed.
     bool refilter = false;
+    /// In the world's list of what Catch must look at.
+    bool queued = false;
     /// It has been moved by its transform since it woke, so it meets static colliders.
     bool mobile = false;
     Vec3 builtScale{1};
@@ -78,6 +80,7 @@ struct BodyLink {
     std::optional<Quat> targetRotation;
     bool rebuild = true;
     bool moved = false;
+    bool queued = false;
 };
 
 struct JointLink {
@@ -112,6 +115,9 @@ struct PhysicsWorld {
     void Add(JointLink& link);
     void Remove(JointLink& link);
 
+    /// Puts a collider or body on the list of what the next Catch looks at.
+    void Dirty(ColliderLink& link);
+    void Dirty(BodyLink& link);
     void Catch();
     void Step(float seconds);
     void Interpolate(float blend);
@@ -136,6 +142,10 @@ struct PhysicsWorld {
     std::map<PairKey, Touch> touching;
     /// Something waits for Catch.
     bool changed = false;
+    std::vector<ColliderLink*> dirtyColliders;
+    std::vector<BodyLink*> dirtyBodies;
+    /// Some joint waits for its bodies.
+    bool jointsWaiting = false;
     float lastStep = 0.02f;
 
 private:

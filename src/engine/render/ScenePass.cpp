@@ -5,11 +5,14 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/GpuLayout.h"
 #include "engine/render/Mesh.h"
 
 namespace topfloor {
 namespace {
 
+/// Fewer copies than this are drawn one by one.
+constexpr std::ptrdiff_t minimumInstances = 3;
 /// From this queue on, surfaces are see-through and drawn back to front.
 constexpr int transparentQueue = 2500;
 constexpr int shadowUnit = 7;
@@ -45,6 +48,10 @@ bool InFrustum(const Mat4& m, const Bounds& bounds) {
 
 ScenePass::ScenePass() : white({1, 1}, {255, 255, 255, 255}) {}
 
+ScenePass::~ScenePass() {
+    if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
+}
+
 void ScenePass::Draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items,
                      Graphics::Statistics& stats) {
     visible.clear();
@@ -74,18 +81,29 @@ void ScenePass::Draw(const View& view, const Lighting& lighting, std::span<const
     // where something else ended up in front, whatever the order of drawing.
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glStencilMask(0xff);
-    for (auto at = visible.begin(); at != firstTransparent; ++at) {
+    for (auto at = visible.begin(); at != firstTransparent;) {
         const DrawItem& item = **at;
+        // Copies of one mesh in one look go in one instanced call.
+        auto end = std::next(at);
+        while (end != firstTransparent && Repeats(item, **end)) ++end;
+        const bool instancing = std::distance(at, end) >= minimumInstances;
         glStencilFunc(GL_ALWAYS, item.silhouette ? 1 : 0, 0xff);
         const ShaderInfo& shader = FindShader(item.material->ShaderName());
         const bool shadowed = lighting.shadows && shader.lit;
         const unsigned variant = SurfaceVariant(item) | (shadowed ? Variant::shadowed : 0u) |
-                                 (shadowed && lighting.softShadows ? Variant::soft : 0u);
+                                 (shadowed && lighting.softShadows ? Variant::soft : 0u) |
+                                 (instancing ? Variant::instanced : 0u);
         GpuProgram& program = Use<Programs>().Get(shader, variant, item.material->Keywords());
         Bind(program, view, lighting);
         SetState(shader);
         SetProperties(program, item);
-        Submit(program, item, stats);
+        if (instancing) {
+            SubmitInstances(std::span(at, end), stats);
+            at = end;
+        } else {
+            Submit(program, item, stats);
+            ++at;
+        }
     }
 
     // Where something nearer hides a marked figure, a flat colour once per pixel.
@@ -144,6 +162,45 @@ void ScenePass::DrawDepth(const Mat4& viewProjection, std::span<const DrawItem> 
         ++stats.shadowCasters;
     }
     glBindVertexArray(0);
+}
+
+bool ScenePass::Repeats(const DrawItem& first, const DrawItem& other) {
+    return other.mesh == first.mesh && other.submesh == first.submesh && other.material == first.material &&
+           !other.block && !first.block && !other.bones && !first.bones && other.silhouette == first.silhouette;
+}
+
+void ScenePass::SubmitInstances(std::span<const DrawItem* const> run, Graphics::Statistics& stats) {
+    const DrawItem& first = *run.front();
+    const auto [offset, count] = first.mesh->Range(first.submesh);
+    if (count == 0) return;
+    struct Instance {
+        Mat4 world;
+        Vec4 color;
+    };
+    std::vector<Instance> instances;
+    instances.reserve(run.size());
+    for (const DrawItem* item : run) instances.push_back({item->world, Vec4(1)});
+    first.mesh->Bind();
+    if (!instanceBuffer) glGenBuffers(1, &instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+                 GL_STREAM_DRAW);
+    constexpr GLsizei stride = sizeof(Instance);
+    for (unsigned column = 0; column < 4; ++column) {
+        const unsigned slot = attribute::instanceWorld + column;
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(Instance, world) + column * sizeof(Vec4)));
+        glVertexAttribDivisor(slot, 1);
+    }
+    glEnableVertexAttribArray(attribute::instanceColor);
+    glVertexAttribPointer(attribute::instanceColor, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Instance, color)));
+    glVertexAttribDivisor(attribute::instanceColor, 1);
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset),
+                            static_cast<GLsizei>(instances.size()));
+    ++stats.drawCalls;
+    stats.triangles += count / 3 * static_cast<int>(instances.size());
 }
 
 void ScenePass::Bind(GpuProgram& program, const View& view, const Lighting& lighting) {

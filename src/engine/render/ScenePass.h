@@ -44,6 +44,9 @@ bool InFrustum(const Mat4& viewProjection, const Bounds& bounds);
 class ScenePass {
 public:
     ScenePass();
+    ~ScenePass();
+    ScenePass(const ScenePass&) = delete;
+    ScenePass& operator=(const ScenePass&) = delete;
 
     /// Draws what the view sees into the bound target: opaque surfaces front to back by material, the silhouettes
     /// of hidden figures, then see-through surfaces back to front.
@@ -57,10 +60,14 @@ private:
     void SetProperties(const GpuProgram& program, const DrawItem& item);
     void SetState(const ShaderInfo& shader);
     void Submit(GpuProgram& program, const DrawItem& item, Graphics::Statistics& stats);
+    /// Whether `other` can be drawn as another copy of `first`.
+    static bool Repeats(const DrawItem& first, const DrawItem& other);
+    void SubmitInstances(std::span<const DrawItem* const> run, Graphics::Statistics& stats);
 
     Texture white;
     std::vector<const DrawItem*> visible;
     const GpuProgram* current = nullptr;
+    unsigned instanceBuffer = 0;
 };
 
 } // namespace topfloor

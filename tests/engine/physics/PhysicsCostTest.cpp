@@ -82,6 +82,18 @@ TEST_F(PhysicsScale, RaysAndAStepAmongTwoHundredBoxesCostLittle) {
         "together {:.3f} ms\n",
         rayTotal / rounds, rayTotal / rounds / 600 * 1000, 100.0 * hits / (600 * rounds), stepTotal / rounds, perRound);
     EXPECT_GT(hits, 0);
+
+    // Guards that each move and then look cost no more than guards that look after all have moved.
+    std::vector<Ref<Transform>> movers;
+    for (int capsule = 0; capsule < 20; ++capsule) movers.push_back(Get(fmt::format("Capsule{}", capsule)));
+    const auto interleavedStart = Clock::now();
+    for (int ray = 0; ray < 600; ++ray) {
+        movers[ray % movers.size()]->Move({0.001f, 0, 0});
+        Physics::Raycast(rays[ray].first, rays[ray].second, 8);
+    }
+    const double interleaved = std::chrono::duration<double, std::milli>(Clock::now() - interleavedStart).count();
+    std::cout << fmt::format("600 rays, each after a body was moved: {:.3f} ms\n", interleaved);
+    EXPECT_LT(interleaved, 30);
     // Far above what it takes, so that only a fault that makes it many times slower fails here.
     EXPECT_LT(perRound, 30);
 }

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
 #include "support/EngineTest.h"
 
 namespace topfloor {
@@ -57,6 +58,17 @@ TEST_F(ShapeTest, AMeshStopsBodiesAndIsHitByRaysFromTheFrontOnly) {
     Play(2);
     EXPECT_NEAR(Get("Crate")->Position().y, 0.25f, 0.03f);
     EXPECT_THROW(ramp->SetTriangles({{0, 0, 0}}, {0, 0, 1}), std::out_of_range);
+
+    // A drawn mesh serves as well, all its submeshes together, and grows with the object's scale.
+    const Ref<Mesh> mesh = CreateAsset<Mesh>();
+    mesh->SetVertices({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}});
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles({0, 1, 2}, 0);
+    mesh->SetTriangles({0, 2, 3}, 1);
+    Get("Ramp")->SetLocalScale(3);
+    ramp->SetMesh(mesh);
+    EXPECT_TRUE(Physics::Raycast({2.5f, 3, -2.5f}, axis::down, 10));
+    EXPECT_FALSE(Physics::Raycast({3.5f, 3, 0}, axis::down, 10));
 }
 
 } // namespace

@@ -196,6 +196,31 @@ TEST_F(GraphicsTest, StaticBatchDrawsItsPartsInOneCall) {
     EXPECT_EQ(Brightness(AtWorld(*camera, {2, 0, -0.5f})), 0);
 }
 
+TEST_F(GraphicsTest, CopiesOfOneMeshInOneLookDrawInOneCall) {
+    const Ref<Camera> camera = AddCamera({0, 0, -8}, {0, 0, 0});
+    camera->SetBackgroundColor(colors::black);
+    AddSun({0.3f, -0.5f, 1})->SetShadows(LightShadows::None);
+    MeshBuilder builder;
+    builder.AddBox({}, Vec3(0.8f));
+    const Ref<Mesh> mesh = builder.Build();
+    const Ref<Material> material = CreateAsset<Material>("Lit");
+    material->SetMainColor(colors::red);
+    for (int i = 0; i < 5; ++i) {
+        Ref<MeshRenderer> copy = AddBox({static_cast<float>(i) - 2, 0, 0}, Vec3(1), colors::white);
+        copy->GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+        copy->SetSharedMaterial(material);
+        copy->GetTransform().SetLocalScale(i == 4 ? 0.5f : 1.f);
+    }
+    Draw();
+    EXPECT_EQ(Use<Graphics>().LastFrame().drawCalls, 1) << Use<Graphics>().LastFrame().shadowCasters;
+    for (int i = 0; i < 5; ++i) {
+        const Color pixel = AtWorld(*camera, {static_cast<float>(i) - 2, 0, -0.4f});
+        EXPECT_GT(pixel.r, 0.3f) << i;
+        EXPECT_LT(pixel.g, 0.2f) << i;
+    }
+    EXPECT_EQ(Brightness(AtWorld(*camera, {2.3f, 0, -0.4f})), 0) << "each copy keeps its own scale";
+}
+
 TEST_F(GraphicsTest, DebugLinesShowOnlyForDevelopersAndForTheirTime) {
     DebugLines::DrawLine({-2, 0, 0}, {2, 0, 0}, colors::red);
     EXPECT_EQ(Use<DebugLines>().Count(), 0u) << "a player never sees them";

@@ -1,0 +1,12 @@
+#include "app/sample/Register.h"
+
+#include "app/sample/Patrol.h"
+#include "app/sample/SampleRoom.h"
+
+namespace topfloor {
+
+void RegisterSample(ClassRegistry& classes) {
+    classes.Add<Patrol, SampleRoom>();
+}
+
+} // namespace topfloor

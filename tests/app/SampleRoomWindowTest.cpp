@@ -1,0 +1,152 @@
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/Game.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "support/EngineTest.h"
+
+extern char** environ;
+
+namespace topfloor {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A program started for the test, ended with it whatever happens.
+class Child {
+public:
+    Child(const std::vector<std::string>& command, const std::vector<std::string>& environment,
+          const std::string& output) {
+        std::vector<char*> arguments, variables;
+        for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+        arguments.push_back(nullptr);
+        for (char** variable = environ; *variable; ++variable) variables.push_back(*variable);
+        for (const std::string& variable : environment) variables.push_back(const_cast<char*>(variable.c_str()));
+        variables.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        const int failed = posix_spawnp(&pid, arguments[0], &actions, nullptr, arguments.data(), variables.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (failed != 0) throw std::runtime_error("could not start " + command[0]);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    ~Child() {
+        if (Finished()) return;
+        kill(pid, SIGTERM);
+        for (int tries = 0; tries < 50 && !Finished(); ++tries) std::this_thread::sleep_for(20ms);
+        if (!Finished()) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    bool Finished() {
+        if (done) return true;
+        done = waitpid(pid, nullptr, WNOHANG) == pid;
+        return done;
+    }
+
+private:
+    pid_t pid = -1;
+    bool done = false;
+};
+
+/// What a command prints, and whether it succeeded.
+std::optional<std::string> Ask(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string printed;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) printed += buffer;
+    if (pclose(pipe) != 0) return std::nullopt;
+    return printed;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+/// Asks `done` every tenth of a second, for up to `timeout`.
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    for (auto until = std::chrono::steady_clock::now() + timeout; !done();) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+class SampleRoomWindow : public EngineTest {};
+
+TEST_F(SampleRoomWindow, ClickingTheButtonInARealWindowKnocksTheWalkerOver) {
+    // Where the layout puts the button on a screen of the size that the game is given.
+    Screen::SetSize(540, 960);
+    StartGame();
+    engine->ApplySceneRequests();
+    Step();
+    const std::array<Vec3, 4> corners = Get<RectTransform>("KnockOver")->WorldCorners();
+    const Vec2 centre = (Vec2(corners[0]) + Vec2(corners[2])) / 2.f;
+    const int clickX = RoundToInt(centre.x), clickY = 960 - RoundToInt(centre.y);
+
+    // A display of its own: Xvfb takes a free number and writes it down.
+    int numberPipe[2];
+    ASSERT_EQ(pipe(numberPipe), 0);
+    const auto folder = DataDirectory().parent_path();
+    std::optional<Child> display;
+    display.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0",
+                                             "720x1080x24", "-nolisten", "tcp"},
+                    std::vector<std::string>{}, (folder / "xvfb.log").string());
+    close(numberPipe[1]);
+    std::string number;
+    pollfd ready{numberPipe[0], POLLIN, 0};
+    char digit;
+    while (poll(&ready, 1, 10000) > 0 && read(numberPipe[0], &digit, 1) == 1 && digit != '\n') number += digit;
+    close(numberPipe[0]);
+    ASSERT_FALSE(number.empty()) << ReadFile(folder / "xvfb.log");
+    const std::string on = "DISPLAY=:" + number;
+
+    const auto gameLog = folder / "game.log";
+    const auto dataDirectory = folder / "fresh-data";
+    std::filesystem::create_directory(dataDirectory);
+    Child game({TOPFLOOR_GAME_PROGRAM, "--data-dir", dataDirectory.string(), "--size", "540x960"},
+               {on, "SDL_VIDEODRIVER=x11"}, gameLog.string());
+
+    std::string window;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const auto found = Ask(on + " xdotool search --onlyvisible --name '^Top Floor$' 2>/dev/null");
+            if (found && !found->empty()) window = found->substr(0, found->find('\n'));
+            return !window.empty() || game.Finished();
+        },
+        20s));
+    ASSERT_FALSE(game.Finished()) << ReadFile(gameLog);
+    // The window may show before the room has loaded, so a click that came too early is tried again.
+    const auto fell = [&] { return ReadFile(gameLog).find("the walker in the sample room fell") != std::string::npos; };
+    for (int clicks = 0; clicks < 10 && !fell() && !game.Finished(); ++clicks) {
+        ASSERT_TRUE(Ask(fmt::format("{} xdotool mousemove --window {} {} {} mousedown 1 sleep 0.2 mouseup 1", on,
+                                    window, clickX, clickY)))
+            << "xdotool could not click";
+        WaitFor(fell, 2s);
+    }
+    EXPECT_TRUE(fell()) << ReadFile(gameLog);
+}
+
+} // namespace
+} // namespace topfloor
