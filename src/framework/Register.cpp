@@ -1,8 +1,11 @@
 #include "framework/Register.h"
 
+#include "framework/Approximators.h"
 #include "framework/CacheMe.h"
 #include "framework/ColorScheme.h"
 #include "framework/ColorSchemeSO.h"
+#include "framework/GenerateMe.h"
+#include "framework/GeometryGenerator.h"
 #include "framework/GlowScr.h"
 #include "framework/Lamp.h"
 #include "framework/NoGraphic.h"
@@ -12,13 +15,19 @@
 #include "framework/SingletonPools.h"
 #include "framework/SingletonTimer.h"
 #include "framework/TemplateConnectionRecovery.h"
+#include "framework/TransformExtended.h"
 #include "framework/Trigger.h"
+#include "framework/UIDynamicLabel.h"
+#include "framework/UIProgressBar.h"
 
 namespace topfloor {
 
 void RegisterFramework(ClassRegistry& classes) {
     classes.Add<SingletonTimer, CacheMe, SingletonPools, ShakeTransform, ShakeTransformEventData, SingletonLampUpdater,
                 SimpleTrigger, CollisionTrigger, Vector2Trigger>();
+    classes.Add<BooleanVariable, IntegerVariable, FloatVariable, StringVariable, ColorVariable, Vector2Variable,
+                Vector3Variable, QuaternionVariable, ApproximatorFloat, ApproximatorColor, ApproximatorVector3,
+                GenerateMe, UIDynamicLabel, UIProgressBar, TransformExtended, ProgressBarMesh>();
     // Colour schemes and small visual components.
     classes.Add<ColorSchemePattern, ColorSchemeSO, RefConnector, ColorScheme, PatternSO>();
     classes.Add<GlowScr, NoGraphic, PhotoCamera, TemplateConnectionRecovery>();
