@@ -76,25 +76,40 @@ void DataElement::Set(const Value& data, Type newType) {
 void TargetElement::Describe(Fields<TargetElement>& fields) {
     fields.Add("type", &TargetElement::type);
     fields.Add("targetMaterial", &TargetElement::targetMaterial);
+    fields.Add("targetColorVariable", &TargetElement::targetColorVariable);
+    fields.Add("targetFloatVariable", &TargetElement::targetFloatVariable);
+    fields.Add("targetVector3Variable", &TargetElement::targetVector3Variable);
 }
 
 Object* TargetElement::Get() const {
-    if (type == Type::Material) return Selected();
+    if (type != Type::None && type <= Type::Vector3Variable) return Selected();
     throw std::out_of_range("a target of type " + std::string(EnumName(type)) + " has nothing to point at");
 }
 
+namespace {
+
+template <class T>
+void Point(Ref<T>& slot, Object* target) {
+    auto* typed = dynamic_cast<T*>(target);
+    if (target && !typed) throw std::invalid_argument("the target is no " + TypeName(typeid(T)));
+    slot = typed;
+}
+
+template <class T>
+Object* Pointee(const Ref<T>& slot) {
+    return slot ? &*slot : nullptr;
+}
+
+} // namespace
+
 void TargetElement::Set(Object* target, Type newType) {
     switch (newType) {
-        case Type::Material: {
-            auto* material = dynamic_cast<Material*>(target);
-            if (target && !material) throw std::invalid_argument("the target is no material");
-            type = newType;
-            targetMaterial = material;
-            return;
-        }
-        default: break;
+        case Type::Material: Point(targetMaterial, target); break;
+        case Type::ColorVariable: Point(targetColorVariable, target); break;
+        case Type::FloatVariable: Point(targetFloatVariable, target); break;
+        default: throw std::out_of_range("cannot point a target of type " + std::string(EnumName(newType)));
     }
-    throw std::out_of_range("cannot point a target of type " + std::string(EnumName(newType)));
+    type = newType;
 }
 
 Material* TargetElement::GetMaterial() const {
@@ -104,6 +119,9 @@ Material* TargetElement::GetMaterial() const {
 Object* TargetElement::Selected() const {
     switch (type) {
         case Type::Material: return GetMaterial();
+        case Type::ColorVariable: return Pointee(targetColorVariable);
+        case Type::FloatVariable: return Pointee(targetFloatVariable);
+        case Type::Vector3Variable: return Pointee(targetVector3Variable);
         default: return nullptr;
     }
 }
@@ -250,12 +268,56 @@ TargetElement::Type SetVariablesPatternElement::GetTargetType() const {
     return static_cast<TargetType>(static_cast<int>(variableType) + 2);
 }
 
-void SetVariablesPatternElement::SetDataToTarget(const TargetElement& settedTarget, const DataElement&) const {
-    if (!settedTarget.Get()) DLog::Error("Has no color variable to get!", DLog::Level::Normal, LogContext{});
+namespace {
+
+/// The value asset of class T that the target points at, or null after reporting that there is none.
+template <class T>
+T* TargetVariable(const TargetElement& target) {
+    auto* variable = dynamic_cast<T*>(target.Get());
+    if (!variable) DLog::Error("Has no color variable to get!", DLog::Level::Normal, LogContext{});
+    return variable;
 }
 
-void SetVariablesPatternElement::GetDataFromTarget(DataElement&, const TargetElement& targetForData) const {
-    if (!targetForData.Get()) DLog::Error("Has no color variable to get!", DLog::Level::Normal, LogContext{});
+} // namespace
+
+void SetVariablesPatternElement::SetDataToTarget(const TargetElement& settedTarget,
+                                                 const DataElement& dataForTarget) const {
+    const DataElement::Value value = dataForTarget.Get();
+    switch (variableType) {
+        case VariableType::ColorVariable:
+            if (auto* variable = TargetVariable<ColorVariable>(settedTarget))
+                variable->SetValue(std::get<Color>(value));
+            break;
+        case VariableType::FloatVariable:
+            if (auto* variable = TargetVariable<FloatVariable>(settedTarget))
+                variable->SetValue(std::get<float>(value));
+            break;
+        case VariableType::Vector3Variable:
+            if (auto* variable = TargetVariable<Vector3Variable>(settedTarget))
+                variable->SetValue(std::get<Vec3>(value));
+            break;
+    }
+}
+
+void SetVariablesPatternElement::GetDataFromTarget(DataElement& dataToChange,
+                                                   const TargetElement& targetForData) const {
+    switch (variableType) {
+        case VariableType::ColorVariable:
+            if (auto* variable = TargetVariable<ColorVariable>(targetForData)) {
+                dataToChange.Set(variable->Value(), DataType::Color);
+            }
+            break;
+        case VariableType::FloatVariable:
+            if (auto* variable = TargetVariable<FloatVariable>(targetForData)) {
+                dataToChange.Set(variable->Value(), DataType::Float);
+            }
+            break;
+        case VariableType::Vector3Variable:
+            if (auto* variable = TargetVariable<Vector3Variable>(targetForData)) {
+                dataToChange.Set(variable->Value(), DataType::Vector3);
+            }
+            break;
+    }
 }
 
 void PatternElementSerializer::Describe(Fields<PatternElementSerializer>& fields) {

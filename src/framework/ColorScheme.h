@@ -9,6 +9,7 @@
 #include "engine/math/Curve.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Asset.h"
+#include "framework/ValueVariables.h"
 
 namespace topfloor {
 
@@ -50,7 +51,7 @@ struct TargetElement {
     /// The target that `type` selects. Throws std::out_of_range for None.
     Object* Get() const;
     /// Points at `target` as the given type: a material or a colour or float value asset. Throws
-    /// std::out_of_range for the other types, and std::invalid_argument for a target of another kind.
+    /// std::out_of_range for the other types, and std::invalid_argument for a target of another class.
     void Set(Object* target, Type newType);
     Type GetTargetType() const { return type; }
     void SetTargetType(Type newType) { type = newType; }
@@ -61,6 +62,9 @@ struct TargetElement {
 
     Type type = Type::None;
     Ref<Material> targetMaterial;
+    Ref<ColorVariable> targetColorVariable;
+    Ref<FloatVariable> targetFloatVariable;
+    Ref<Vector3Variable> targetVector3Variable;
 };
 
 /// One property of a pattern: how its value is written to a target and read back.

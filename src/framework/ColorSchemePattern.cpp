@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "framework/DLog.h"
 #include "framework/RefConnector.h"
+#include "framework/ValueVariables.h"
 
 namespace topfloor {
 
@@ -129,8 +130,8 @@ int ColorSchemePattern::PatternElement::GetDataType() const {
     return noData;
 }
 
-void ColorSchemePattern::PatternElement::SetData(const RefConnector* connector, Material* mat,
-                                                 const SchemeValue& data) const {
+void ColorSchemePattern::PatternElement::SetData(const RefConnector* connector, Material* mat, ColorVariable* colVar,
+                                                 FloatVariable* floatVar, const SchemeValue& data) const {
     // A value list shorter than its pattern leaves the rest of the properties as they are.
     if (std::holds_alternative<std::monostate>(data)) return;
     const TargetType target = Target();
@@ -145,7 +146,11 @@ void ColorSchemePattern::PatternElement::SetData(const RefConnector* connector, 
     }
     switch (target) {
         case TargetType::ColorVariable:
-        case TargetType::FloatVariable: break;
+            if (colVar) colVar->SetValue(ValueOf<Color>(data));
+            break;
+        case TargetType::FloatVariable:
+            if (floatVar) floatVar->SetValue(ValueOf<float>(data));
+            break;
         case TargetType::RenderSettings: SetRenderSetting(renderSettingsType, data); break;
         default: SetOnObject(connector, data); break;
     }
@@ -183,15 +188,16 @@ void ColorSchemePattern::PatternElement::SetOnObject(const RefConnector* connect
     }
 }
 
-SchemeValue ColorSchemePattern::PatternElement::GetData(const RefConnector* connector, const Material* mat) const {
+SchemeValue ColorSchemePattern::PatternElement::GetData(const RefConnector* connector, const Material* mat,
+                                                        ColorVariable* colVar, FloatVariable* floatVar) const {
     const TargetType target = Target();
     if (elementType == ElementType::MaterialData && target == TargetType::Material) {
         if (!mat) return {};
         return GetMaterialProperty(*mat, materialDataType, shaderPropertyName);
     }
     switch (target) {
-        case TargetType::ColorVariable:
-        case TargetType::FloatVariable: return {};
+        case TargetType::ColorVariable: return colVar ? SchemeValue(colVar->Value()) : SchemeValue();
+        case TargetType::FloatVariable: return floatVar ? SchemeValue(floatVar->Value()) : SchemeValue();
         case TargetType::RenderSettings: return GetRenderSetting(renderSettingsType);
         default: return GetFromObject(connector);
     }

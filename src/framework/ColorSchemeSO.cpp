@@ -40,6 +40,8 @@ void ReportMismatch(const std::string& name1, const std::string& name2, const st
 void Element::Describe(Fields<ConfigurationElement>& fields) {
     fields.Add("tarGO", &Element::tarGO);
     fields.Add("tarMat", &Element::tarMat);
+    fields.Add("tarCol", &Element::tarCol);
+    fields.Add("tarFloat", &Element::tarFloat);
     fields.Add("colorData", &Element::colorData);
     fields.Add("floatData", &Element::floatData);
     fields.Add("intData", &Element::intData);
@@ -123,10 +125,12 @@ void Element::SetToGO() {
     if (!myPattern) return;
     const RefConnector* connector = Connector();
     Material* material = tarMat ? &*tarMat : nullptr;
+    ColorVariable* color = tarCol ? &*tarCol : nullptr;
+    FloatVariable* number = tarFloat ? &*tarFloat : nullptr;
     const std::vector<Pattern::PatternElement>& patternElements = myPattern->elements;
     for (std::size_t i = 0; i < patternElements.size(); ++i) {
         const SchemeValue value = GetData(static_cast<int>(i));
-        patternElements[i].SetData(connector, material, value);
+        patternElements[i].SetData(connector, material, color, number, value);
     }
 }
 
@@ -136,9 +140,11 @@ void Element::GetFromGO() {
     if (!myPattern) return;
     const RefConnector* connector = Connector();
     const Material* material = tarMat ? &*tarMat : nullptr;
+    ColorVariable* color = tarCol ? &*tarCol : nullptr;
+    FloatVariable* number = tarFloat ? &*tarFloat : nullptr;
     const std::vector<Pattern::PatternElement>& patternElements = myPattern->elements;
     for (std::size_t i = 0; i < patternElements.size(); ++i) {
-        SetData(static_cast<int>(i), patternElements[i].GetData(connector, material), false);
+        SetData(static_cast<int>(i), patternElements[i].GetData(connector, material, color, number), false);
     }
 }
 
@@ -156,7 +162,9 @@ const Object* Element::Target() const {
     if (!myPattern) return nullptr;
     const Object* go = tarGO ? &*tarGO : nullptr;
     const Object* mat = tarMat ? &*tarMat : nullptr;
-    return myPattern->GetTarget(go, mat, nullptr, nullptr);
+    const Object* col = tarCol ? &*tarCol : nullptr;
+    const Object* number = tarFloat ? &*tarFloat : nullptr;
+    return myPattern->GetTarget(go, mat, col, number);
 }
 
 void ColorSchemeSO::PatternConfiguration::Describe(Fields<PatternConfiguration>& fields) {

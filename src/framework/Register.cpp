@@ -11,6 +11,7 @@
 #include "framework/NoGraphic.h"
 #include "framework/PhotoCamera.h"
 #include "framework/RefConnector.h"
+#include "framework/SchemeSwapper.h"
 #include "framework/ShakeTransform.h"
 #include "framework/SingletonPools.h"
 #include "framework/SingletonTimer.h"
@@ -30,7 +31,7 @@ void RegisterFramework(ClassRegistry& classes) {
                 GenerateMe, UIDynamicLabel, UIProgressBar, TransformExtended, ProgressBarMesh>();
     // Colour schemes and small visual components.
     classes.Add<ColorSchemePattern, ColorSchemeSO, RefConnector, ColorScheme, PatternSO>();
-    classes.Add<GlowScr, NoGraphic, PhotoCamera, TemplateConnectionRecovery>();
+    classes.Add<SchemeSwapper, GlowScr, NoGraphic, PhotoCamera, TemplateConnectionRecovery>();
 }
 
 } // namespace topfloor

@@ -6,6 +6,7 @@
 #include "framework/ColorSchemeSO.h"
 #include "framework/RefConnector.h"
 #include "framework/Register.h"
+#include "framework/ValueVariables.h"
 #include "support/EngineTest.h"
 
 namespace topfloor {
@@ -204,6 +205,35 @@ TEST_F(FrameworkColorSchemes, SchemesBlendOnlyWithTheSamePatternsOnTheSameTarget
     EXPECT_FALSE(night->isSame(*Scheme("schemes/odd")));
     EXPECT_FALSE(night->isSame(*Scheme("schemes/single")));
     EXPECT_FALSE(Scheme("schemes/single")->isSame(*Scheme("schemes/day")));
+}
+
+TEST_F(FrameworkColorSchemes, ValueAssetsTakeTheirValuesAndTellTheirListeners) {
+    Write("assets/vars/tint.yaml", "ColorVariable: {}");
+    Write("assets/vars/haze.yaml", "FloatVariable: {}");
+    Write("assets/schemes/patterns/tint.yaml", "{targetType: ColorVariable, elements: [{}]}");
+    Write("assets/schemes/patterns/haze.yaml", "{targetType: FloatVariable, elements: [{}]}");
+    Write("assets/schemes/vars.yaml", R"(
+        elements:
+          - pattern: schemes/patterns/tint
+            elements: [{tarCol: vars/tint, colorData: [0000ff]}, {tarCol: null, colorData: [ff0000]}]
+          - pattern: schemes/patterns/haze
+            elements: [{tarFloat: vars/haze, floatData: [0.4]}]
+    )");
+    const Ref<ColorVariable> tint = LoadAsset<ColorVariable>("vars/tint");
+    const Ref<FloatVariable> haze = LoadAsset<FloatVariable>("vars/haze");
+    struct Listener : Behaviour {};
+    int heard = 0;
+    tint->onChange += {&*Spawn<Listener>(), [&heard] { ++heard; }};
+
+    const Ref<ColorSchemeSO> vars = Scheme("schemes/vars");
+    vars->SetSchemeToGame();
+    EXPECT_THAT(tint->Value(), ColorIs(blue));
+    EXPECT_FLOAT_EQ(haze->Value(), 0.4f);
+    EXPECT_EQ(heard, 1);
+
+    haze->SetValue(0.9f);
+    vars->GetSchemeFromGame();
+    EXPECT_THAT(vars->elements[1].elements[0].floatData, testing::ElementsAre(0.9f));
 }
 
 } // namespace

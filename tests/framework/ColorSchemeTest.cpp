@@ -196,5 +196,42 @@ TEST_F(GameColorSchemes, DataElementsHoldOneTypedValue) {
     EXPECT_THROW(target.Set(nullptr, TargetElement::Type::Vector3Variable), std::out_of_range);
 }
 
+TEST_F(GameColorSchemes, ValueAssetsOfThreeKindsTakeTheirValues) {
+    Write("assets/vars/tint.yaml", "ColorVariable: {}");
+    Write("assets/vars/haze.yaml", "FloatVariable: {}");
+    Write("assets/vars/wind.yaml", "Vector3Variable: {}");
+    for (const char* kind : {"Color", "Float", "Vector3"}) {
+        Write(std::string("assets/schemes/patterns/") + kind + ".yaml", fmt::format(R"(
+                targetTypeRestriction: {0}Variable
+                currentType: SetVariables
+                elements: [{{setVariablesSerialization: {{variableType: {0}Variable}}}}]
+              )",
+                                                                                    kind));
+    }
+    Write("assets/schemes/vars.yaml", R"(
+        elements:
+          - target: {type: ColorVariable, targetColorVariable: vars/tint}
+            patterns: [{pattern: schemes/patterns/Color, data: [{type: Color, colorData: ff0000}]}]
+          - target: {type: FloatVariable, targetFloatVariable: vars/haze}
+            patterns: [{pattern: schemes/patterns/Float, data: [{type: Float, floatData: 0.4}]}]
+          - target: {type: Vector3Variable, targetVector3Variable: vars/wind}
+            patterns: [{pattern: schemes/patterns/Vector3, data: [{type: Vector3, vectorData: [1, 2, 3]}]}]
+          - target: {type: FloatVariable}
+            patterns: [{pattern: schemes/patterns/Float, data: [{type: Float, floatData: 7}]}]
+    )");
+    const Ref<ColorScheme> vars = Scheme("schemes/vars");
+    vars->ApplyPublic();
+    EXPECT_THAT(LoadAsset<ColorVariable>("vars/tint")->Value(), ColorIs(red));
+    EXPECT_FLOAT_EQ(LoadAsset<FloatVariable>("vars/haze")->Value(), 0.4f);
+    EXPECT_THAT(LoadAsset<Vector3Variable>("vars/wind")->Value(), IsNear(Vec3(1, 2, 3)));
+
+    LoadAsset<Vector3Variable>("vars/wind")->SetValue(Vec3(4, 5, 6));
+    vars->Read();
+    EXPECT_THAT(vars->elements[2].patterns[0].data[0].vectorData, IsNear(Vec3(4, 5, 6)));
+    EXPECT_EQ(vars->elements[2].arrayLabel, "Patterns") << "not validated yet";
+    vars->OnValidate();
+    EXPECT_EQ(vars->elements[2].arrayLabel, "wind");
+}
+
 } // namespace
 } // namespace topfloor
