@@ -26,12 +26,12 @@ namespace topfloor {
 void RegisterFramework(ClassRegistry& classes) {
     classes.Add<SingletonTimer, CacheMe, SingletonPools, ShakeTransform, ShakeTransformEventData, SingletonLampUpdater,
                 SimpleTrigger, CollisionTrigger, Vector2Trigger>();
-    classes.Add<BooleanVariable, IntegerVariable, FloatVariable, StringVariable, ColorVariable, Vector2Variable,
-                Vector3Variable, QuaternionVariable, ApproximatorFloat, ApproximatorColor, ApproximatorVector3,
-                GenerateMe, UIDynamicLabel, UIProgressBar, TransformExtended, ProgressBarMesh>();
     // Colour schemes and small visual components.
     classes.Add<ColorSchemePattern, ColorSchemeSO, RefConnector, ColorScheme, PatternSO>();
     classes.Add<SchemeSwapper, GlowScr, NoGraphic, PhotoCamera, TemplateConnectionRecovery>();
+    classes.Add<BooleanVariable, IntegerVariable, FloatVariable, StringVariable, ColorVariable, Vector2Variable,
+                Vector3Variable, QuaternionVariable, ApproximatorFloat, ApproximatorColor, ApproximatorVector3,
+                GenerateMe, UIDynamicLabel, UIProgressBar, TransformExtended, ProgressBarMesh>();
 }
 
 } // namespace topfloor

@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Ragdoll.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Capture.h"
 #include "engine/scene/StateHash.h"
@@ -86,24 +88,30 @@ TEST_F(SampleRoomPlay, TappingTheButtonDropsTheWalkerWithABurstAndAThud) {
     for (int frame = 0; frame < 10; ++frame, Step()) heard = std::max(heard, loudest());
     EXPECT_GT(heard, 0.05f);
 
-    // The walker stays where it fell.
-    const Vec3 fallen = Get<Transform>("Walker")->Position();
+    // Limp, it falls under its own weight and comes to rest on the floor, not through it.
+    EXPECT_TRUE(Get<Ragdoll>("Walker")->IsLimp());
     Play(2);
-    EXPECT_THAT(Get<Transform>("Walker")->Position(), IsNear(fallen, 0.05f));
+    const Ref<Rigidbody> hips = Get<Ragdoll>("Walker")->RootBody();
+    EXPECT_LT(hips->GetTransform().Position().y, 0.4f);
+    EXPECT_GT(hips->GetTransform().Position().y, 0);
+    EXPECT_LT(Length(hips->Velocity()), 0.2f);
 }
 
 TEST_F(SampleRoomPlay, OneSeedAndOneTapPlayTheSameGameTwice) {
-    const auto run = [this] {
+    const auto run = [this](int tapFrame) {
         Open(false);
-        Step(200);
+        Step(tapFrame);
         Tap(ButtonCentre());
         EXPECT_TRUE(Get<Patrol>("Walker")->HasFallen());
-        Step(196);
+        Step(396 - tapFrame);
         return StateHash();
     };
-    const std::uint64_t first = run();
+    const std::uint64_t first = run(200);
     Restart();
-    EXPECT_EQ(run(), first);
+    EXPECT_EQ(run(200), first);
+    // The fingerprint sees the fall, so a tap at another moment ends elsewhere.
+    Restart();
+    EXPECT_NE(run(150), first);
 }
 
 TEST_F(SampleRoomPlay, TheRoomIsDrawnLitUnderItsInterfaceAndTheWalkerEndsOnTheFloor) {

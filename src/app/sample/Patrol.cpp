@@ -3,6 +3,7 @@
 #include "engine/animation/AimSolver.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Ragdoll.h"
 #include "engine/tween/Tween.h"
 
 namespace topfloor {
@@ -11,10 +12,12 @@ void Patrol::Describe(Fields<Patrol>& fields) {
     fields.Require("agent", &Patrol::agent);
     fields.Require("animator", &Patrol::animator);
     fields.Require("aim", &Patrol::aim);
+    fields.Require("ragdoll", &Patrol::ragdoll);
     fields.Require("waypoints", &Patrol::waypoints);
     fields.Add("arrivalDistance", &Patrol::arrivalDistance);
     fields.Add("standTime", &Patrol::standTime);
     fields.Add("aimBlendTime", &Patrol::aimBlendTime);
+    fields.Add("fallImpulse", &Patrol::fallImpulse);
 }
 
 void Patrol::Start() {
@@ -66,8 +69,10 @@ void Patrol::Fall() {
     aim->SetEnabled(false);
     agent->ResetPath();
     agent->SetEnabled(false);
-    animator->SetBool("Walking", false);
-    animator->CrossFade("Death", 0.1f, 0);
+    // Whatever still posed the bones would fight the bodies.
+    animator->SetEnabled(false);
+    const Vec3 backwards = -GetTransform().Forward();
+    ragdoll->FallLimp(Normalized(backwards + Vec3(0, 0.3f, 0)) * fallImpulse);
 }
 
 } // namespace topfloor

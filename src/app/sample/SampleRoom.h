@@ -10,12 +10,13 @@ class ParticleSystem;
 class Patrol;
 
 /// The room that the game opens with, to show the engine at work. It sets the room's ambient light and fog, bakes the
-/// walkable mesh from the furniture that content has marked static, and knocks its walker over when asked.
+/// walkable mesh from the furniture that content has marked static, and knocks its walker over when asked. Its walls,
+/// desks and floor are solid, so the fallen body lies on them.
 class SampleRoom : public Behaviour {
 public:
     static void Describe(Fields<SampleRoom>& fields);
 
-    /// Drops the walker, with a burst of sparks on its body and a thud. Only the first call does anything.
+    /// Knocks the walker over, with a burst of sparks on its body and a thud. Only the first call does anything.
     void KnockOver();
 
 private:

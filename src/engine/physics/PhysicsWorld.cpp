@@ -16,6 +16,12 @@ namespace {
 constexpr float smallestSize = 1e-3f;
 /// A body with no collider keeps a speck of a shape, which the filter keeps out of every pair.
 constexpr float speckRadius = 0.01f;
+/// A change of scale smaller than this share is rounding, not a new size.
+constexpr float sizeTolerance = 1e-4f;
+
+float LargestPart(Vec3 v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
 
 /// Keeps pairs of objects apart that the layers, the ignore lists or the kind of object rule out.
 class PairFilter final : public btOverlapFilterCallback {
@@ -241,7 +247,10 @@ void PhysicsWorld::Place(ColliderLink& link) {
 void PhysicsWorld::Move(ColliderLink& link) {
     link.moved = false;
     const Collider& collider = *link.collider;
-    if (collider.ShapeScale() != link.builtScale) {
+    // The scale read back from a turning object wobbles in its last bits, so only a real change of size counts.
+    const Vec3 scale = collider.ShapeScale();
+    const float wobble = sizeTolerance * std::max(LargestPart(link.builtScale), 1.f);
+    if (LargestPart(scale - link.builtScale) > wobble) {
         // A new size needs a new shape; Place makes one and puts it where it belongs.
         Place(link);
         return;

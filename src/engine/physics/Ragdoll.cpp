@@ -180,8 +180,14 @@ void Ragdoll::FallLimp(Vec3 impulse, std::string_view bone) {
 }
 
 Ref<Rigidbody> Ragdoll::Body(std::string_view bone) const {
+    for (const auto& [name, body] : known) {
+        if (name == bone && body) return body;
+    }
     SceneObject* found = Find(bone);
-    return found ? found->GetComponent<Rigidbody>() : nullptr;
+    const Ref<Rigidbody> body = found ? found->GetComponent<Rigidbody>() : nullptr;
+    // A copy finds its own bodies, since the list is not one of the fields that copying takes over.
+    if (body) known.emplace_back(bone, body);
+    return body;
 }
 
 std::vector<Ref<Rigidbody>> Ragdoll::Bodies() const {

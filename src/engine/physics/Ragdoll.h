@@ -71,6 +71,8 @@ private:
     float torsoWidth = 0.32f;
     float torsoDepth = 0.2f;
     bool limp = false;
+    /// Bodies found so far by bone name, since aiming asks for the hit bone's every frame.
+    mutable std::vector<std::pair<std::string, Ref<Rigidbody>>> known;
 };
 
 } // namespace topfloor

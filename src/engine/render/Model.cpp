@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "engine/render/Shaders.h"
+
 namespace topfloor {
 
 void ModelPart::Describe(Fields<ModelPart>& fields) {
@@ -21,9 +25,13 @@ void Model::Describe(Fields<Model>& fields) {
 }
 
 void Model::OnEnable() {
+    std::vector<std::string_view> bones;
     for (const ModelPart& part : parts) {
         if (part.segments < 3 || part.segments > 64) throw std::invalid_argument("segments must lie in 3..64");
+        if (!part.bone.empty() && std::ranges::find(bones, part.bone) == bones.end()) bones.push_back(part.bone);
     }
+    if (bones.size() > static_cast<std::size_t>(maxBones))
+        throw std::invalid_argument(fmt::format("a model moves with at most {} bones", maxBones));
 }
 
 Ref<Mesh> Model::GetMesh() {

@@ -271,8 +271,9 @@ void ScenePass::SetProperties(const GpuProgram& program, const DrawItem& item) {
 void ScenePass::Submit(GpuProgram& program, const DrawItem& item, Graphics::Statistics& stats) {
     glUniformMatrix4fv(program.Location("uWorld"), 1, GL_FALSE, glm::value_ptr(item.world));
     if (item.bones && !item.bones->empty()) {
-        glUniformMatrix4fv(program.Location("uBones"), static_cast<GLsizei>(item.bones->size()), GL_FALSE,
-                           glm::value_ptr(item.bones->front()));
+        // The shader holds so many bones and no more; models are held to that when they load.
+        const auto count = static_cast<GLsizei>(std::min<std::size_t>(item.bones->size(), maxBones));
+        glUniformMatrix4fv(program.Location("uBones"), count, GL_FALSE, glm::value_ptr(item.bones->front()));
     }
     const auto [offset, count] = item.mesh->Range(item.submesh);
     if (count == 0) return;

@@ -13,7 +13,6 @@
 namespace topfloor {
 namespace {
 
-constexpr int maxBones = 40;
 constexpr int firstPropertyUnit = 0;
 
 const std::array shaders{

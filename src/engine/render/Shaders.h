@@ -9,6 +9,9 @@
 
 namespace topfloor {
 
+/// The most bones that a skinned mesh can move.
+inline constexpr int maxBones = 40;
+
 /// How a built-in shader blends into what is behind it.
 enum class Blend { Opaque, Alpha, Additive };
 

@@ -93,9 +93,12 @@ TEST_F(PhysicsScale, RaysAndAStepAmongTwoHundredBoxesCostLittle) {
     }
     const double interleaved = std::chrono::duration<double, std::milli>(Clock::now() - interleavedStart).count();
     std::cout << fmt::format("600 rays, each after a body was moved: {:.3f} ms\n", interleaved);
+#ifndef __SANITIZE_ADDRESS__
+    // Far above what it takes, so that only a fault that makes it many times slower fails here. Under the sanitizers
+    // the figures say nothing about the game.
     EXPECT_LT(interleaved, 30);
-    // Far above what it takes, so that only a fault that makes it many times slower fails here.
     EXPECT_LT(perRound, 30);
+#endif
 }
 
 } // namespace

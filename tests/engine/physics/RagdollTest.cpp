@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Ragdoll.h"
@@ -115,6 +117,32 @@ TEST_F(RagdollTest, ACopyHasBodiesOfItsOwnAndAMissingBoneIsAnError) {
     Write("templates/broken.yaml", "name: Broken\nRagdoll: {hips: Pelvis}\nchildren: [{name: Hips}]");
     LoadScene("[{template: broken}]");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the ragdoll has no bone 'Pelvis'")));
+}
+
+} // namespace
+} // namespace topfloor
+
+namespace topfloor {
+namespace {
+
+TEST_F(RagdollTest, FollowingAnAnimationThatSwingsEveryBoneCostsLittle) {
+    const std::vector<std::string> bones = {"Spine",      "Chest",      "Head",       "UpperArm.L",
+                                            "LowerArm.L", "UpperArm.R", "LowerArm.R", "UpperLeg.L",
+                                            "LowerLeg.L", "UpperLeg.R", "LowerLeg.R"};
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 300; ++frame) {
+        // Turned bones read back a scale that differs in its last bits; that must not rebuild their shapes.
+        for (const std::string& bone : bones) Get(bone)->SetLocalEulerAngles({frame * 1.7f, frame * 0.9f, 0});
+        Step();
+    }
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    RecordProperty("ms", std::to_string(milliseconds));
+#ifndef __SANITIZE_ADDRESS__
+    // Rebuilding every body on every step took about 4 ms a frame here; following takes a few hundredths.
+    EXPECT_LT(milliseconds, 300);
+#endif
+    EXPECT_TRUE(ragdoll->RootBody()->IsKinematic());
 }
 
 } // namespace

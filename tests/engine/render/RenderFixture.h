@@ -11,7 +11,7 @@
 
 namespace topfloor {
 
-/// A small off-screen window, a camera and a sun, with helpers to place boxes and read what was drawn.
+/// A small off-screen window, a camera and a sun, with calls that place boxes and read what was drawn.
 class RenderTest : public EngineTest {
 protected:
     static constexpr glm::ivec2 size{96, 96};

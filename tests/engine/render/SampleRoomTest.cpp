@@ -41,9 +41,15 @@ protected:
         prop("desk", {-1.6f, 0, 6.5f}, 180);
         prop("desk", {1.6f, 0, 6.5f}, 180);
         prop("desk", {1.6f, 0, 3.2f}, 0);
+        prop("chair", {-1.5f, 0, 7.2f}, 170);
+        prop("chair", {1.7f, 0, 7.15f}, 195);
+        prop("chair", {1.4f, 0, 2.5f}, 10);
         prop("plant", {-2.9f, 0, 8.9f}, 0);
         prop("plant", {2.9f, 0, 0.2f}, 40);
         scene += "]},";
+        add("{name: City, at: [0, -40, 8], static: true, MeshFilter: {mesh: rooms/street},"
+            " MeshRenderer: {materials: [materials/rooms/plain], castShadows: false}}");
+        add("{name: Pistol, MeshFilter: {mesh: props/pistol}, MeshRenderer: {materials: [materials/rooms/plain]}}");
         add("{template: people/humanoid, name: Agent, at: [-0.4, 0, 2.4], turn: 160}");
         add("{template: people/humanoid, name: Guard, at: [1.2, 0, 8.4], turn: 200,"
             " overrides: {Body: {SkinnedMeshRenderer: {mesh: people/guard}}}}");
@@ -52,6 +58,15 @@ protected:
             " backgroundColor: 9fc4e8}}");
         scene += "]";
         LoadScene(scene);
+        Named("Pistol").GetTransform().SetParent(
+            &Named("Agent")
+                 .FindChild("Hips/Spine/Chest/Shoulder.R/UpperArm.R/LowerArm.R/Hand.R/WeaponSocket")
+                 ->GetTransform(),
+            Keep::Local);
+        RenderSettings::SetFog(true);
+        RenderSettings::SetFogColor({0.72f, 0.82f, 0.92f});
+        RenderSettings::SetFogStartDistance(20);
+        RenderSettings::SetFogEndDistance(90);
         StaticBatching::Combine(Named("Room"));
         Step();
     }

@@ -1,0 +1,66 @@
+#include "engine/content/AssetLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "support/EngineTest.h"
+
+namespace topfloor {
+namespace {
+
+using MeshBuilderTest = EngineTest;
+
+TEST_F(MeshBuilderTest, EveryShapeIsClosedAndFacesOutwards) {
+    for (Shape shape :
+         {Shape::Box, Shape::RoundedBox, Shape::Cylinder, Shape::Cone, Shape::Sphere, Shape::Capsule, Shape::Wedge}) {
+        MeshBuilder builder;
+        const Vec3 size{0.6f, 1.4f, 0.8f};
+        builder.AddShape(shape, {.position = {1, 2, 3}, .rotation = Euler(0, 30, 0)}, size, {.segments = 9});
+        Mesh mesh;
+        builder.Build(mesh);
+        const std::vector<int>& corners = mesh.Triangles();
+        ASSERT_FALSE(corners.empty()) << EnumName(shape);
+
+        Vec3 middle{};
+        for (Vec3 vertex : mesh.Vertices()) middle += vertex;
+        middle /= static_cast<float>(mesh.Vertices().size());
+        float area = 0;
+        for (std::size_t i = 0; i < corners.size(); i += 3) {
+            const Vec3 a = mesh.Vertices()[corners[i]], b = mesh.Vertices()[corners[i + 1]],
+                       c = mesh.Vertices()[corners[i + 2]];
+            // Clockwise from the front: the cross product points out of the shape, as does the stored normal.
+            const Vec3 face = Cross(b - a, c - a);
+            EXPECT_GT(Dot(face, (a + b + c) / 3.f - middle), 0) << EnumName(shape) << " triangle " << i / 3;
+            EXPECT_GT(Dot(mesh.Normals()[corners[i]], face), 0) << EnumName(shape);
+            area += Length(face) / 2;
+        }
+        // A closed surface: the signed areas projected on any axis cancel out.
+        Vec3 projected{};
+        for (std::size_t i = 0; i < corners.size(); i += 3) {
+            const Vec3 a = mesh.Vertices()[corners[i]];
+            projected += Cross(mesh.Vertices()[corners[i + 1]] - a, mesh.Vertices()[corners[i + 2]] - a);
+        }
+        EXPECT_LT(Length(projected), area * 1e-4f) << EnumName(shape) << " has a hole";
+        EXPECT_LE(mesh.Bounds().Size().y, size.y + 1e-4f) << EnumName(shape) << " stays within its size";
+    }
+}
+
+TEST_F(MeshBuilderTest, PartsThatNameBonesMakeASkinnedMesh) {
+    Write("models/test/arm.yaml", R"(
+        parts:
+          - {shape: Box, at: [0, 1, 0], size: 0.2, bone: Upper}
+          - {shape: Box, at: [0, 0.5, 0], size: 0.2, bone: Lower}
+          - {shape: Sphere, at: [0, 0.2, 0], size: 0.1, bone: Upper, color: ff0000}
+    )");
+    LoadScene("[{name: Arm, MeshFilter: {mesh: test/arm}}]");
+    const Ref<Mesh> mesh = Get<MeshFilter>("Arm")->SharedMesh();
+    ASSERT_TRUE(mesh);
+    EXPECT_THAT(mesh->BoneNames(), testing::ElementsAre("Upper", "Lower"));
+    ASSERT_EQ(mesh->BoneIndices().size(), mesh->Vertices().size());
+    EXPECT_EQ(mesh->BoneIndices().front().x, 0);
+    EXPECT_EQ(mesh->BoneIndices()[24].x, 1) << "the second box's corners follow the second bone";
+    EXPECT_EQ(mesh->BoneIndices().back().x, 0);
+    EXPECT_EQ(mesh->Colors().back(), colors::red);
+    EXPECT_EQ(LoadAsset<Model>("test/arm")->GetMesh(), mesh) << "made once, then shared";
+}
+
+} // namespace
+} // namespace topfloor
