@@ -11,8 +11,8 @@ using Pattern = ColorSchemePattern;
 using Element = ColorSchemeSO::ConfigurationElement;
 
 /// The list of a kind, and the alternative of SchemeValue that it holds, by the kind's number.
-template <int kind>
-auto& ListOf(Element& element) {
+template <int kind, class Self>
+auto& ListOf(Self& element) {
     if constexpr (kind == Pattern::colorKind) return element.colorData;
     if constexpr (kind == Pattern::floatKind) return element.floatData;
     if constexpr (kind == Pattern::intKind) return element.intData;
@@ -75,10 +75,9 @@ void Element::SetAllArrays() {
 }
 
 bool Element::CheckValidity() const {
-    auto& self = const_cast<Element&>(*this);
     bool valid = true;
     for (int kind = 0; kind < Pattern::kindCount; ++kind) {
-        WithKind(kind, [&](auto k) { valid = valid && ListOf<k()>(self).size() == Count(k()); });
+        WithKind(kind, [&](auto k) { valid = valid && ListOf<k()>(*this).size() == Count(k()); });
     }
     return valid;
 }
