@@ -2,6 +2,7 @@
 
 #include "framework/Approximators.h"
 #include "framework/CacheMe.h"
+#include "framework/ColorScheme.h"
 #include "framework/ColorSchemeSO.h"
 #include "framework/GenerateMe.h"
 #include "framework/GeometryGenerator.h"
@@ -12,6 +13,7 @@
 #include "framework/PhotoCamera.h"
 #include "framework/ProjectionClicker.h"
 #include "framework/RefConnector.h"
+#include "framework/SchemeSwapper.h"
 #include "framework/SetBorders.h"
 #include "framework/ShakeTransform.h"
 #include "framework/SingletonPools.h"
@@ -36,8 +38,8 @@ void RegisterFramework(ClassRegistry& classes) {
                 TriggerToRestartScene, TriggerToShoot, TriggerToTriggers, TriggersToTrigger, TriggerOnTimer,
                 TriggerToDestroy, ProjectionClicker>();
     // Colour schemes and small visual components.
-    classes.Add<ColorSchemePattern, ColorSchemeSO, RefConnector>();
-    classes.Add<GlowScr, NoGraphic, PhotoCamera, TemplateConnectionRecovery>();
+    classes.Add<ColorSchemePattern, ColorSchemeSO, RefConnector, ColorScheme, PatternSO>();
+    classes.Add<SchemeSwapper, GlowScr, NoGraphic, PhotoCamera, TemplateConnectionRecovery>();
     classes.Add<BooleanVariable, IntegerVariable, FloatVariable, StringVariable, ColorVariable, Vector2Variable,
                 Vector3Variable, QuaternionVariable, ApproximatorFloat, ApproximatorColor, ApproximatorVector3,
                 GenerateMe, UIDynamicLabel, UIProgressBar, TransformExtended, ProgressBarMesh>();
