@@ -1,6 +1,11 @@
 #include "economy/Register.h"
 
+#include "economy/AudioEmitter.h"
+#include "economy/AudioManager.h"
+#include "economy/AudioPack.h"
 #include "economy/BossRewardAdGoldItems.h"
+#include "economy/IngameSettings.h"
+#include "economy/MusicPlayer.h"
 #include "economy/RemoteConfigInitter.h"
 #include "economy/WeaponsAmmoData.h"
 
@@ -9,6 +14,8 @@ namespace topfloor {
 void RegisterEconomy(ClassRegistry& classes) {
     // Remote configuration and the tables that it may replace.
     classes.Add<RemoteConfigInitter, WeaponAmmoDataSO, BossRewardAdGoldLevelsInfoSO>();
+    // Sound, settings and haptics.
+    classes.Add<AudioPack, AudioEmitter, AudioManager, MusicPlayer, IngameSettings, SingletonHaptic>();
 }
 
 } // namespace topfloor
