@@ -183,6 +183,14 @@ TEST_F(RemoteConfigInitterTest, NumberListsAnswerNoneForWhatTheirReadersMustNotU
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("cost_skins")));
 }
 
+TEST_F(RemoteConfigInitterTest, TheShippedHolderBringsTheShippedTables) {
+    RegisterEconomy(Use<ClassRegistry>());
+    LoadScene("[{template: economy/remote_config}]");
+    EXPECT_EQ(AmmoOf("weaponPistol").size(), 5u);
+    EXPECT_EQ(RemoteConfigInitter::GetGoldByContract(0), 150);
+    EXPECT_EQ(RemoteConfigInitter::GetGoldByContract(20), 400);
+}
+
 TEST_F(RemoteConfigInitterTest, TheAmmunitionTableTravelsAsCompactJson) {
     WeaponsAmmoData table;
     table.WeaponAmmoData = {{"weaponUzi", {30, 40}}, {"weaponBow", {}}};
