@@ -19,9 +19,9 @@ void WeaponAmmoDataSO::Describe(Fields<WeaponAmmoDataSO>& fields) {
     fields.AddHandler("ToClipboard", &WeaponAmmoDataSO::ToClipboard);
 }
 
-std::optional<std::span<const int>> WeaponsAmmoData::GetAmmoInfoByWeaponId(std::string_view weaponId) const {
+std::optional<std::vector<int>> WeaponsAmmoData::GetAmmoInfoByWeaponId(std::string_view weaponId) const {
     for (const auto& row : WeaponAmmoData) {
-        if (row.WeaponId == weaponId) return std::span<const int>(row.AmmoPerLevelData);
+        if (row.WeaponId == weaponId) return row.AmmoPerLevelData;
     }
     return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +22,9 @@ struct WeaponAmmoData {
 struct WeaponsAmmoData {
     static void Describe(Fields<WeaponsAmmoData>& fields);
 
-    /// The row of the first entry whose id is exactly this one; none when no row has it.
-    std::optional<std::span<const int>> GetAmmoInfoByWeaponId(std::string_view weaponId) const;
+    /// A copy of the row of the first entry whose id is exactly this one; none when no row has it. A copy, because
+    /// the next scene may replace the table.
+    std::optional<std::vector<int>> GetAmmoInfoByWeaponId(std::string_view weaponId) const;
 
     /// Reads the JSON form. Members it does not know are skipped and missing ones keep their defaults; a text that is
     /// not JSON, or a member of the wrong kind, throws std::invalid_argument.

@@ -46,7 +46,7 @@ protected:
 
     static std::vector<int> AmmoOf(std::string_view weapon) {
         const auto row = RemoteConfigInitter::WeaponsAmmoData->GetAmmoInfoByWeaponId(weapon);
-        return row ? std::vector<int>(row->begin(), row->end()) : std::vector<int>{-1};
+        return row.value_or(std::vector<int>{-1});
     }
 };
 
