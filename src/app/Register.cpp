@@ -2,6 +2,7 @@
 
 #include "app/sample/Register.h"
 #include "debugdraw/Register.h"
+#include "economy/Register.h"
 #include "framework/Register.h"
 #include "sdk/Register.h"
 
@@ -11,6 +12,7 @@ void RegisterGame(ClassRegistry& classes) {
     RegisterSdk(classes);
     RegisterFramework(classes);
     RegisterDebugDraw(classes);
+    RegisterEconomy(classes);
     RegisterSample(classes);
 }
 

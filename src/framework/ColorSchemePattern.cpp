@@ -3,9 +3,12 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "framework/DLog.h"
 #include "framework/RefConnector.h"
+#include "framework/ValueVariables.h"
 
 namespace topfloor {
 
@@ -129,8 +132,8 @@ int ColorSchemePattern::PatternElement::GetDataType() const {
     return noData;
 }
 
-void ColorSchemePattern::PatternElement::SetData(const RefConnector* connector, Material* mat,
-                                                 const SchemeValue& data) const {
+void ColorSchemePattern::PatternElement::SetData(const RefConnector* connector, Material* mat, ColorVariable* colVar,
+                                                 FloatVariable* floatVar, const SchemeValue& data) const {
     // A value list shorter than its pattern leaves the rest of the properties as they are.
     if (std::holds_alternative<std::monostate>(data)) return;
     const TargetType target = Target();
@@ -145,7 +148,11 @@ void ColorSchemePattern::PatternElement::SetData(const RefConnector* connector, 
     }
     switch (target) {
         case TargetType::ColorVariable:
-        case TargetType::FloatVariable: break;
+            if (colVar) colVar->SetValue(ValueOf<Color>(data));
+            break;
+        case TargetType::FloatVariable:
+            if (floatVar) floatVar->SetValue(ValueOf<float>(data));
+            break;
         case TargetType::RenderSettings: SetRenderSetting(renderSettingsType, data); break;
         default: SetOnObject(connector, data); break;
     }
@@ -163,7 +170,9 @@ void ColorSchemePattern::PatternElement::SetOnObject(const RefConnector* connect
     if (!object) return;
     if (elementType == ElementType::ComponentData) {
         if (particleSystemDataType == MBDataType::TR_ColorGradient) {
-            // The engine draws no trails yet, so there is no gradient to set.
+            if (const Ref<TrailRenderer> trail = object->GetComponent<TrailRenderer>()) {
+                trail->SetColorGradient(ValueOf<Gradient>(data));
+            }
             return;
         }
         const Ref<ParticleSystem> particles = object->GetComponent<ParticleSystem>();
@@ -176,22 +185,27 @@ void ColorSchemePattern::PatternElement::SetOnObject(const RefConnector* connect
     }
     if (materialChangeType == MaterialChangeType::ChangeMaterial) {
         const Ref<Material>& material = ValueOf<Ref<Material>>(data);
-        if (const Ref<MeshRenderer> renderer = object->GetComponent<MeshRenderer>())
-            renderer->SetSharedMaterial(material);
+        if (const Ref<SpriteRenderer> sprite = object->GetComponent<SpriteRenderer>())
+            sprite->SetSharedMaterial(material);
+        if (const Ref<MeshRenderer> mesh = object->GetComponent<MeshRenderer>()) mesh->SetSharedMaterial(material);
+        if (const Ref<TrailRenderer> trail = object->GetComponent<TrailRenderer>()) trail->SetSharedMaterial(material);
     } else {
-        if (const Ref<Image> image = object->GetComponent<Image>()) image->SetSprite(ValueOf<Ref<Sprite>>(data));
+        const Ref<Sprite>& sprite = ValueOf<Ref<Sprite>>(data);
+        if (const Ref<SpriteRenderer> renderer = object->GetComponent<SpriteRenderer>()) renderer->SetSprite(sprite);
+        if (const Ref<Image> image = object->GetComponent<Image>()) image->SetSprite(sprite);
     }
 }
 
-SchemeValue ColorSchemePattern::PatternElement::GetData(const RefConnector* connector, const Material* mat) const {
+SchemeValue ColorSchemePattern::PatternElement::GetData(const RefConnector* connector, const Material* mat,
+                                                        ColorVariable* colVar, FloatVariable* floatVar) const {
     const TargetType target = Target();
     if (elementType == ElementType::MaterialData && target == TargetType::Material) {
         if (!mat) return {};
         return GetMaterialProperty(*mat, materialDataType, shaderPropertyName);
     }
     switch (target) {
-        case TargetType::ColorVariable:
-        case TargetType::FloatVariable: return {};
+        case TargetType::ColorVariable: return colVar ? SchemeValue(colVar->Value()) : SchemeValue();
+        case TargetType::FloatVariable: return floatVar ? SchemeValue(floatVar->Value()) : SchemeValue();
         case TargetType::RenderSettings: return GetRenderSetting(renderSettingsType);
         default: return GetFromObject(connector);
     }
@@ -206,7 +220,10 @@ SchemeValue ColorSchemePattern::PatternElement::GetFromObject(const RefConnector
     SceneObject* object = Entry(connector->sceneObjs, applyToElement);
     if (!object) return {};
     if (elementType == ElementType::ComponentData) {
-        if (particleSystemDataType == MBDataType::TR_ColorGradient) return {};
+        if (particleSystemDataType == MBDataType::TR_ColorGradient) {
+            const Ref<TrailRenderer> trail = object->GetComponent<TrailRenderer>();
+            return trail ? SchemeValue(trail->ColorGradient()) : SchemeValue();
+        }
         const Ref<ParticleSystem> particles = object->GetComponent<ParticleSystem>();
         if (!particles) {
             DLog::Error("There is no particle system at " + object->Name(), DLog::Level::Normal, LogContext{});
@@ -215,11 +232,14 @@ SchemeValue ColorSchemePattern::PatternElement::GetFromObject(const RefConnector
         return particles->startColor;
     }
     if (materialChangeType == MaterialChangeType::ChangeSprite) {
-        const Ref<Image> image = object->GetComponent<Image>();
-        return image ? SchemeValue(image->GetSprite()) : SchemeValue();
+        if (const Ref<SpriteRenderer> renderer = object->GetComponent<SpriteRenderer>()) return renderer->GetSprite();
+        if (const Ref<Image> image = object->GetComponent<Image>()) return image->GetSprite();
+        return {};
     }
-    const Ref<MeshRenderer> renderer = object->GetComponent<MeshRenderer>();
-    return renderer ? SchemeValue(renderer->SharedMaterial()) : SchemeValue();
+    if (const Ref<SpriteRenderer> sprite = object->GetComponent<SpriteRenderer>()) return sprite->SharedMaterial();
+    if (const Ref<MeshRenderer> mesh = object->GetComponent<MeshRenderer>()) return mesh->SharedMaterial();
+    if (const Ref<TrailRenderer> trail = object->GetComponent<TrailRenderer>()) return trail->SharedMaterial();
+    return {};
 }
 
 void ColorSchemePattern::Describe(Fields<ColorSchemePattern>& fields) {

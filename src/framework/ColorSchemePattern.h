@@ -11,6 +11,8 @@
 
 namespace topfloor {
 
+class ColorVariable;
+class FloatVariable;
 class RefConnector;
 
 /// One value that a colour scheme writes or reads. The alternative's index is the element's data kind plus one:
@@ -46,9 +48,11 @@ public:
         /// The kind of value that this element takes, or noData.
         int GetDataType() const;
         /// Writes `data` to the target that the pattern's type names; the others may be null.
-        void SetData(const RefConnector* connector, Material* mat, const SchemeValue& data) const;
+        void SetData(const RefConnector* connector, Material* mat, ColorVariable* colVar, FloatVariable* floatVar,
+                     const SchemeValue& data) const;
         /// Reads the same property back; nothing for what cannot be read.
-        SchemeValue GetData(const RefConnector* connector, const Material* mat) const;
+        SchemeValue GetData(const RefConnector* connector, const Material* mat, ColorVariable* colVar,
+                            FloatVariable* floatVar) const;
 
         /// A label for people; applying never looks at it.
         std::string propertyName;

@@ -11,8 +11,8 @@ using Pattern = ColorSchemePattern;
 using Element = ColorSchemeSO::ConfigurationElement;
 
 /// The list of a kind, and the alternative of SchemeValue that it holds, by the kind's number.
-template <int kind>
-auto& ListOf(Element& element) {
+template <int kind, class Self>
+auto& ListOf(Self& element) {
     if constexpr (kind == Pattern::colorKind) return element.colorData;
     if constexpr (kind == Pattern::floatKind) return element.floatData;
     if constexpr (kind == Pattern::intKind) return element.intData;
@@ -40,6 +40,8 @@ void ReportMismatch(const std::string& name1, const std::string& name2, const st
 void Element::Describe(Fields<ConfigurationElement>& fields) {
     fields.Add("tarGO", &Element::tarGO);
     fields.Add("tarMat", &Element::tarMat);
+    fields.Add("tarCol", &Element::tarCol);
+    fields.Add("tarFloat", &Element::tarFloat);
     fields.Add("colorData", &Element::colorData);
     fields.Add("floatData", &Element::floatData);
     fields.Add("intData", &Element::intData);
@@ -73,10 +75,9 @@ void Element::SetAllArrays() {
 }
 
 bool Element::CheckValidity() const {
-    auto& self = const_cast<Element&>(*this);
     bool valid = true;
     for (int kind = 0; kind < Pattern::kindCount; ++kind) {
-        WithKind(kind, [&](auto k) { valid = valid && ListOf<k()>(self).size() == Count(k()); });
+        WithKind(kind, [&](auto k) { valid = valid && ListOf<k()>(*this).size() == Count(k()); });
     }
     return valid;
 }
@@ -123,10 +124,12 @@ void Element::SetToGO() {
     if (!myPattern) return;
     const RefConnector* connector = Connector();
     Material* material = tarMat ? &*tarMat : nullptr;
+    ColorVariable* color = tarCol ? &*tarCol : nullptr;
+    FloatVariable* number = tarFloat ? &*tarFloat : nullptr;
     const std::vector<Pattern::PatternElement>& patternElements = myPattern->elements;
     for (std::size_t i = 0; i < patternElements.size(); ++i) {
         const SchemeValue value = GetData(static_cast<int>(i));
-        patternElements[i].SetData(connector, material, value);
+        patternElements[i].SetData(connector, material, color, number, value);
     }
 }
 
@@ -136,9 +139,11 @@ void Element::GetFromGO() {
     if (!myPattern) return;
     const RefConnector* connector = Connector();
     const Material* material = tarMat ? &*tarMat : nullptr;
+    ColorVariable* color = tarCol ? &*tarCol : nullptr;
+    FloatVariable* number = tarFloat ? &*tarFloat : nullptr;
     const std::vector<Pattern::PatternElement>& patternElements = myPattern->elements;
     for (std::size_t i = 0; i < patternElements.size(); ++i) {
-        SetData(static_cast<int>(i), patternElements[i].GetData(connector, material), false);
+        SetData(static_cast<int>(i), patternElements[i].GetData(connector, material, color, number), false);
     }
 }
 
@@ -156,7 +161,9 @@ const Object* Element::Target() const {
     if (!myPattern) return nullptr;
     const Object* go = tarGO ? &*tarGO : nullptr;
     const Object* mat = tarMat ? &*tarMat : nullptr;
-    return myPattern->GetTarget(go, mat, nullptr, nullptr);
+    const Object* col = tarCol ? &*tarCol : nullptr;
+    const Object* number = tarFloat ? &*tarFloat : nullptr;
+    return myPattern->GetTarget(go, mat, col, number);
 }
 
 void ColorSchemeSO::PatternConfiguration::Describe(Fields<PatternConfiguration>& fields) {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "framework/ColorSchemePattern.h"
+#include "framework/ValueVariables.h"
 
 namespace topfloor {
 
@@ -44,6 +45,8 @@ public:
 
         Ref<SceneObject> tarGO;
         Ref<Material> tarMat;
+        Ref<ColorVariable> tarCol;
+        Ref<FloatVariable> tarFloat;
 
         std::vector<Color> colorData;
         std::vector<float> floatData;

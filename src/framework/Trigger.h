@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
-#include "engine/scene/Asset.h"
 #include "engine/scene/Behaviour.h"
+#include "framework/GeneratableAsset.h"
 
 namespace topfloor {
 
 /// A shared channel between components wired in content: listeners subscribe, reporters raise, and neither knows the
 /// other. A raise calls only the listeners whose component is enabled and on an active object.
-class Trigger : public Asset {
+class Trigger : public GeneratableAsset {
 public:
     using RaiseFunction = Callback<>;
 

@@ -2,10 +2,13 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "framework/ColorSchemeSO.h"
 #include "framework/RefConnector.h"
 #include "framework/Register.h"
+#include "framework/ValueVariables.h"
 #include "support/EngineTest.h"
 
 namespace topfloor {
@@ -58,6 +61,7 @@ protected:
               - {elementType: MaterialChange, applyToElement: 2, materialChangeType: ChangeMaterial}
               - {elementType: MaterialChange, applyToElement: 2, materialChangeType: ChangeSprite}
               - {elementType: ComponentData, applyToElement: 2, particleSystemDataType: PS_StartColor}
+              - {elementType: ComponentData, applyToElement: 3, particleSystemDataType: TR_ColorGradient}
         )");
         Write("assets/schemes/night.yaml", R"(
             elements:
@@ -134,13 +138,15 @@ TEST_F(FrameworkColorSchemes, AConnectorLetsOneSchemeReachTheObjectsOfAProp) {
               - tarGO: {template: props/kiosk}
                 colorData: [ff0000, 0000ff, 00ff00]
                 materialData: [materials/neon]
+                gradientData: [[[0, ff0000], [1, 0000ff]]]
     )");
     Write("templates/props/kiosk.yaml", R"(
         name: Kiosk
-        RefConnector: {sceneObjs: [Sparks, Sparks, Sign], materials: [materials/wall, materials/trim]}
+        RefConnector: {sceneObjs: [Sparks, Sparks, Sign, Trail], materials: [materials/wall, materials/trim]}
         children:
           - {name: Sparks, ParticleSystem: {playOnAwake: false}}
-          - {name: Sign, MeshFilter: {}, MeshRenderer: {materials: [materials/wall]}, Image: {}}
+          - {name: Sign, MeshFilter: {}, MeshRenderer: {materials: [materials/wall]}, SpriteRenderer: {}, Image: {}}
+          - {name: Trail, TrailRenderer: {}}
     )");
     const Ref<SceneObject> kiosk = LoadTemplate("props/kiosk");
     const Ref<ColorSchemeSO> lobby = Scheme("schemes/lobby");
@@ -152,7 +158,18 @@ TEST_F(FrameworkColorSchemes, AConnectorLetsOneSchemeReachTheObjectsOfAProp) {
     const auto& parts = kiosk->GetComponent<RefConnector>()->sceneObjs;
     EXPECT_THAT(parts[0]->GetComponent<ParticleSystem>()->startColor, ColorIs(blue));
     EXPECT_EQ(parts[2]->GetComponent<MeshRenderer>()->SharedMaterial(), LoadAsset<Material>("materials/neon"));
+    EXPECT_EQ(parts[2]->GetComponent<SpriteRenderer>()->SharedMaterial(), LoadAsset<Material>("materials/neon"))
+        << "every renderer of the object";
     EXPECT_EQ(parts[2]->GetComponent<Image>()->GetSprite(), poster);
+    EXPECT_EQ(parts[2]->GetComponent<SpriteRenderer>()->GetSprite(), poster);
+    EXPECT_THAT(parts[3]->GetComponent<TrailRenderer>()->ColorGradient().Evaluate(1), ColorIs(blue));
+
+    lobby->GetSchemeFromGame();
+    const auto& captured = lobby->elements[0].elements[0];
+    EXPECT_THAT(captured.colorData, testing::ElementsAre(ColorIs(red), ColorIs(blue), ColorIs(Color{})))
+        << "what cannot be read is stored as the default";
+    EXPECT_EQ(captured.spriteData, std::vector<Ref<Sprite>>{poster});
+    EXPECT_EQ(captured.gradientData.size(), 1u);
 }
 
 TEST_F(FrameworkColorSchemes, ValuesMissingFromAListLeaveTheirPropertiesAlone) {
@@ -204,6 +221,35 @@ TEST_F(FrameworkColorSchemes, SchemesBlendOnlyWithTheSamePatternsOnTheSameTarget
     EXPECT_FALSE(night->isSame(*Scheme("schemes/odd")));
     EXPECT_FALSE(night->isSame(*Scheme("schemes/single")));
     EXPECT_FALSE(Scheme("schemes/single")->isSame(*Scheme("schemes/day")));
+}
+
+TEST_F(FrameworkColorSchemes, ValueAssetsTakeTheirValuesAndTellTheirListeners) {
+    Write("assets/vars/tint.yaml", "ColorVariable: {}");
+    Write("assets/vars/haze.yaml", "FloatVariable: {}");
+    Write("assets/schemes/patterns/tint.yaml", "{targetType: ColorVariable, elements: [{}]}");
+    Write("assets/schemes/patterns/haze.yaml", "{targetType: FloatVariable, elements: [{}]}");
+    Write("assets/schemes/vars.yaml", R"(
+        elements:
+          - pattern: schemes/patterns/tint
+            elements: [{tarCol: vars/tint, colorData: [0000ff]}, {tarCol: null, colorData: [ff0000]}]
+          - pattern: schemes/patterns/haze
+            elements: [{tarFloat: vars/haze, floatData: [0.4]}]
+    )");
+    const Ref<ColorVariable> tint = LoadAsset<ColorVariable>("vars/tint");
+    const Ref<FloatVariable> haze = LoadAsset<FloatVariable>("vars/haze");
+    struct Listener : Behaviour {};
+    int heard = 0;
+    tint->onChange += {&*Spawn<Listener>(), [&heard] { ++heard; }};
+
+    const Ref<ColorSchemeSO> vars = Scheme("schemes/vars");
+    vars->SetSchemeToGame();
+    EXPECT_THAT(tint->Value(), ColorIs(blue));
+    EXPECT_FLOAT_EQ(haze->Value(), 0.4f);
+    EXPECT_EQ(heard, 1);
+
+    haze->SetValue(0.9f);
+    vars->GetSchemeFromGame();
+    EXPECT_THAT(vars->elements[1].elements[0].floatData, testing::ElementsAre(0.9f));
 }
 
 } // namespace

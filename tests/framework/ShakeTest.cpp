@@ -137,6 +137,13 @@ TEST_F(Shakes, SettingsMadeOnTheSpot) {
     EXPECT_TRUE(Running().empty());
 }
 
+TEST_F(Shakes, AShakeWithoutLengthIsOverAtOnce) {
+    ShakeTransform::AddShakeEvent(1, 1, 0, ShakeTransformEventData().blendOverLifetime, Vec3(0), Target::Position);
+    Step(1, 0);
+    EXPECT_TRUE(Running().empty());
+    EXPECT_THAT(Camera().LocalPosition(), IsNear(Vec3(0))) << "no strength, and no division by zero";
+}
+
 TEST_F(Shakes, WithoutEventsTheTransformIsPutBack) {
     Camera().SetLocalPosition({1, 2, 3});
     Camera().SetLocalEulerAngles({0, 45, 0});

@@ -114,5 +114,16 @@ TEST_F(Triggers, ANewActiveSceneStartsWithoutSubscribers) {
     EXPECT_EQ(simple->SubscriberCount(), 0u);
 }
 
+TEST_F(Triggers, ACopyForOneOwnerStartsWithoutSubscribers) {
+    simple->SetName("Door");
+    simple->AddCallback(a, {a, &Ear::Hear});
+    const Ref<SimpleTrigger> copy = simple->GetClone("Hall").As<SimpleTrigger>();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Name(), "Door [Hall]");
+    EXPECT_EQ(copy->SubscriberCount(), 0u);
+    copy->Raise(nullptr);
+    EXPECT_TRUE(a->heard.empty());
+}
+
 } // namespace
 } // namespace topfloor

@@ -1,0 +1,7 @@
+#include "economy/Register.h"
+
+namespace topfloor {
+
+void RegisterEconomy(ClassRegistry&) {}
+
+} // namespace topfloor

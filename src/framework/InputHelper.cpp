@@ -1,0 +1,58 @@
+#include "framework/InputHelper.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "framework/DLog.h"
+
+namespace topfloor {
+
+std::vector<Touch> InputHelper::ScreenTouches() {
+    std::vector<Touch> touches = Input::Touches();
+    // Where the engine lets the mouse stand in for a finger, that finger lies wherever the mouse is while its button
+    // is down or has just come up. It is left out here, so that the mouse is only ever made into a touch below.
+    if (Input::TouchesFromMouse() && (Input::GetMouseButton(0) || Input::GetMouseButtonUp(0))) {
+        const auto mouse = std::ranges::find(touches, Input::MousePosition(), &Touch::position);
+        if (mouse != touches.end()) touches.erase(mouse);
+    }
+    return touches;
+}
+
+std::vector<Touch> InputHelper::GetTouches() {
+    if (DLog::currentLevel == DLog::Level::UltraVerbose) LogTouches();
+    std::vector<Touch> list = ScreenTouches();
+    if (!lastFakeTouch) lastFakeTouch = Touch{};
+    if (!list.empty()) return list;
+
+    Touch& fake = *lastFakeTouch;
+    const Vec2 mouse = Input::MousePosition();
+    if (Input::GetMouseButtonDown(0)) {
+        DLog::Log("Mouse pressed", DLog::Level::UltraVerbose, "INPUT (CR)");
+        fake.phase = TouchPhase::Began;
+        fake.deltaPosition = {0, 0};
+    } else if (Input::GetMouseButtonUp(0)) {
+        DLog::Log("Mouse unpressed", DLog::Level::UltraVerbose, "INPUT (CR)");
+        fake.phase = TouchPhase::Ended;
+        fake.deltaPosition = mouse - fake.position;
+    } else if (Input::GetMouseButton(0)) {
+        fake.phase = TouchPhase::Moved;
+        fake.deltaPosition = mouse - fake.position;
+    } else {
+        lastFakeTouch.reset();
+        return list;
+    }
+    fake.position = mouse;
+    fake.fingerId = 0;
+    list.push_back(fake);
+    return list;
+}
+
+void InputHelper::LogTouches() {
+    const auto began = std::ranges::count(Input::Touches(), TouchPhase::Began, &Touch::phase);
+    if (began > 0) {
+        DLog::Log(std::to_string(began) + " taps detected", DLog::Level::UltraVerbose, "INPUT (CR)");
+    }
+}
+
+} // namespace topfloor
