@@ -140,14 +140,14 @@ TEST_F(Workshop, TheRingIsAMeshBuiltInCodeToSevenTenthsOfATurn) {
     EXPECT_EQ(ring->Vertices().size(), 256u);
     EXPECT_EQ(ring->TriangleCount(), 128);
     // Seen from its front, the gap runs from 0 to 108 degrees.
-    float gapStart = 360;
+    float gapEnd = 360;
     for (const Vec3& vertex : ring->Vertices()) {
         const float radius = glm::length(vertex);
         EXPECT_TRUE(std::abs(radius - 0.38f) < 1e-3f || std::abs(radius - 0.7f) < 1e-3f) << radius;
         const float angle = glm::degrees(std::atan2(vertex.y, vertex.x));
-        if (angle > 0.01f) gapStart = std::min(gapStart, angle);
+        if (angle > 0.01f) gapEnd = std::min(gapEnd, angle);
     }
-    EXPECT_NEAR(gapStart, 108, 0.1f);
+    EXPECT_NEAR(gapEnd, 108, 0.1f);
 }
 
 } // namespace
