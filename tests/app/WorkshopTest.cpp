@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app/Register.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -9,8 +10,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/TextMesh.h"
+#include "engine/ui/Selectable.h"
 #include "framework/CacheMe.h"
-#include "framework/Register.h"
 #include "framework/SchemeSwapper.h"
 #include "framework/Trigger.h"
 #include "framework/TriggerActors.h"
@@ -28,7 +29,7 @@ Color Hex(std::string_view text) {
 class Workshop : public EngineTest {
 protected:
     Workshop() {
-        RegisterFramework(Use<ClassRegistry>());
+        RegisterGame(Use<ClassRegistry>());
         Scenes::Load("scenes/workshop");
         engine->ApplySceneRequests();
     }
@@ -65,8 +66,8 @@ TEST_F(Workshop, TheEveningSchemeRepaintsTheRoomItsAirAndItsSun) {
     Step();
     for (const auto& c : cases) EXPECT_EQ(LoadAsset<Material>(c.material)->MainColor(), c.day) << c.material;
 
-    // As the level flow does when a level wakes.
-    Get<SchemeSwapper>("Schemes")->SetScheme();
+    // The button under the title applies the schemes, as the level flow does when a level wakes.
+    Get<Button>("Evening")->Click();
     for (const auto& c : cases) EXPECT_EQ(LoadAsset<Material>(c.material)->MainColor(), c.evening) << c.material;
     // The pad draws the very material that the scheme painted, not a copy of it.
     EXPECT_EQ(Get<MeshRenderer>("Pad")->SharedMaterial(), LoadAsset<Material>("materials/workshop/accent"));
@@ -91,10 +92,11 @@ TEST_F(Workshop, EachStrikeOfThePressIsAnsweredByAChipFromThePool) {
     EXPECT_EQ(drop->AuthorMono(), Get<TriggerToTriggers>("Pad")) << "the pad answered it";
     EXPECT_EQ(ChipsAsleep(), preloaded - 1) << "the chip came out of the pool, not from a new copy";
 
-    // One strike a cycle, one chip a strike; each lands in the tray.
-    Play(4.4f);
-    EXPECT_EQ(ChipsOut(), 3);
+    // One strike a cycle, one chip a strike; each lands in the tray, and goes back to sleep a few seconds later.
+    ASSERT_TRUE(PlayUntil([] { return ChipsOut() == 3; }, 4));
     EXPECT_EQ(ChipsAsleep(), preloaded - 3);
+    ASSERT_TRUE(PlayUntil([] { return ChipsOut() == 2; }, 2)) << "the first chip went back to its pool";
+    EXPECT_EQ(ChipsAsleep(), preloaded - 2);
     for (const Ref<CacheMe>& chip : Named("Projectiles").GetComponentsInChildren<CacheMe>()) {
         EXPECT_NEAR(chip->GetObject().GetTransform().Position().x, Named("Tray").GetTransform().Position().x, 0.7f);
         EXPECT_LT(chip->GetObject().GetTransform().Position().y, 0.8f);
