@@ -1,7 +1,7 @@
 #include "app/Register.h"
 
-#include "app/sample/Register.h"
 #include "ai/Register.h"
+#include "app/sample/Register.h"
 #include "combat/Register.h"
 #include "debugdraw/Register.h"
 #include "economy/Register.h"
