@@ -1,8 +1,11 @@
 #include "app/Register.h"
 
+#include "ai/Register.h"
 #include "app/sample/Register.h"
+#include "combat/Register.h"
 #include "debugdraw/Register.h"
 #include "economy/Register.h"
+#include "flow/Register.h"
 #include "framework/Register.h"
 #include "sdk/Register.h"
 
@@ -13,6 +16,9 @@ void RegisterGame(ClassRegistry& classes) {
     RegisterFramework(classes);
     RegisterDebugDraw(classes);
     RegisterEconomy(classes);
+    RegisterCombat(classes);
+    RegisterAi(classes);
+    RegisterFlow(classes);
     RegisterSample(classes);
 }
 

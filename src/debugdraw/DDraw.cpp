@@ -260,6 +260,15 @@ void DDraw::DrawDirection(Vec3 direction, const Ref<Transform>& from, Vec3 fromS
 
 // The number plotter
 
+void DDraw::Describe(Fields<DDraw>& fields) {
+    fields.Add("curves", &DDraw::curves);
+}
+
+void DDraw::NumberCurves::Describe(Fields<NumberCurves>& fields) {
+    fields.Add("component", &NumberCurves::component);
+    fields.Add("curves", &NumberCurves::curves);
+}
+
 std::int32_t DDraw::GetNumberCurveID(const Ref<Component>& component) const {
     for (std::size_t i = 0; i < curves.size(); ++i) {
         if (curves[i] && curves[i]->component.Target() == component.Target()) return static_cast<std::int32_t>(i);

@@ -77,6 +77,8 @@ public:
 
     /// The plotted numbers of one component: a curve for each index.
     struct NumberCurves {
+        static void Describe(Fields<NumberCurves>& fields);
+
         Ref<Component> component;
         std::vector<Curve> curves;
     };
@@ -145,7 +147,8 @@ public:
         std::optional<float> existTime;
     };
 
-    static void Describe(Fields<DDraw>&) {}
+    /// Only the plotted curves are kept with the scene; the queue's records are not.
+    static void Describe(Fields<DDraw>& fields);
 
     // Lines and arrows. Each end is a point, a transform's origin, or a transform followed by an offset in its space.
     static void DrawLine(End from, End to, Look look = {});

@@ -16,6 +16,7 @@ void SchemeSwapper::Describe(Fields<SchemeSwapper>& fields) {
     fields.Add("camColor", &SchemeSwapper::camColor);
     fields.Add("curScheme", &SchemeSwapper::curScheme);
     fields.Add("curAdditionalScheme", &SchemeSwapper::curAdditionalScheme);
+    fields.AddHandler("SetScheme", static_cast<void (SchemeSwapper::*)()>(&SchemeSwapper::SetScheme));
 }
 
 void SchemeSwapper::SetScheme(Ref<ColorSchemeSO> scheme, Ref<ColorScheme> additionale) {

@@ -265,5 +265,20 @@ TEST_F(DDrawTest, NumbersArePlottedPerComponentAndIndex) {
     EXPECT_EQ(curves[2].Keys().size(), 1u);
 }
 
+TEST_F(DDrawTest, PlottedCurvesAreKeptWithTheSceneButTheQueueIsNot) {
+    LoadScene(R"([
+        {name: Debug, DDraw: {curves: [{component: Caller:Caller, curves: [[[0, 1], [1, 5]]]}]}},
+        {name: Caller, Caller: {}}
+    ])");
+    const Ref<Component> caller = Get<Caller>("Caller");
+    ASSERT_EQ(Draw().GetNumberCurveID(caller), 0);
+    EXPECT_FLOAT_EQ(Draw().curves[0]->curves[0].Evaluate(1), 5);
+
+    DDraw::DrawLine(Vec3(0), Vec3(1), Color{1, 0, 0, 1}, 10.f);
+    const Ref<SceneObject> copy = Instantiate(Ref<SceneObject>(&Named("Debug")));
+    EXPECT_EQ(copy->GetComponent<DDraw>()->curves.size(), 1u);
+    EXPECT_TRUE(copy->GetComponent<DDraw>()->objects.empty());
+}
+
 } // namespace
 } // namespace topfloor

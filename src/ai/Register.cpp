@@ -1,0 +1,7 @@
+#include "ai/Register.h"
+
+namespace topfloor {
+
+void RegisterAi(ClassRegistry&) {}
+
+} // namespace topfloor

@@ -1,0 +1,7 @@
+#include "combat/Register.h"
+
+namespace topfloor {
+
+void RegisterCombat(ClassRegistry&) {}
+
+} // namespace topfloor

@@ -1,0 +1,7 @@
+#include "flow/Register.h"
+
+namespace topfloor {
+
+void RegisterFlow(ClassRegistry&) {}
+
+} // namespace topfloor
