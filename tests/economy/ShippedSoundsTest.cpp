@@ -5,6 +5,7 @@
 #include "economy/MusicPlayer.h"
 #include "economy/Register.h"
 #include "engine/content/AssetLibrary.h"
+#include "engine/scene/Objects.h"
 #include "support/EngineTest.h"
 
 namespace topfloor {
@@ -53,6 +54,13 @@ TEST_F(ShippedSoundsTest, TheAudioRootPlaysMusicThroughAFirefight) {
     }
     EXPECT_EQ(music->MyPlace(), Place::Music);
     EXPECT_TRUE(music->IsPlaying());
+
+    // The game keeps the root across loads, and the music plays on through them.
+    KeepAcrossLoads(Named("Audio"));
+    LoadScene("[]");
+    Play(2);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(AudioManager::PlayAtPosition(Place::Money_Pickup, {}));
 }
 
 } // namespace
