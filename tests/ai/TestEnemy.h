@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ai/EnemyFSM.h"
+#include "combat/Units.h"
+
+namespace topfloor {
+
+/// A movement module that writes what its master does to it.
+class DiaryMovement : public MovementModFSM {
+public:
+    void Act(float) override {}
+    void Interrupt() override { diary.push_back("interrupt"); }
+    bool isFinished() override { return false; }
+    void Disable() override { diary.push_back("disable"); }
+    float GetPrevAng() override { return 0; }
+
+    std::vector<std::string> diary;
+};
+
+/// The plainest enemy: its transition table only counts its frames.
+class CountingEnemy : public EnemyFSM {
+public:
+    int cycles = 0;
+
+protected:
+    void Cycle(float) override { ++cycles; }
+};
+
+/// A unit of any role and vision factor, that dies when told.
+class PlainUnit : public Behaviour, public IUnit {
+public:
+    static void Describe(Fields<PlainUnit>& fields) {
+        fields.Add("role", &PlainUnit::role);
+        fields.Add("factor", &PlainUnit::factor);
+    }
+
+    Event<IUnit&>& EventDeath() override { return eventDeath; }
+    Vec3 Position() const override { return GetTransform().Position(); }
+    Vec3 Velocity() const override { return Vec3(0); }
+    UnitRole Role() const override { return role; }
+    Ref<Transform> HitBone() const override { return &GetTransform(); }
+    float VisionReducement() const override { return factor; }
+    void GetHit(float, Vec3) override { eventDeath(*this); }
+
+    UnitRole role = UnitRole::Player;
+    float factor = 1;
+
+private:
+    Event<IUnit&> eventDeath;
+};
+
+} // namespace topfloor
