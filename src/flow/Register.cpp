@@ -1,7 +1,11 @@
 #include "flow/Register.h"
 
+#include "flow/FloorPlan.h"
+
 namespace topfloor {
 
-void RegisterFlow(ClassRegistry&) {}
+void RegisterFlow(ClassRegistry& classes) {
+    classes.Add<FloorPlan>();
+}
 
 } // namespace topfloor
