@@ -130,6 +130,9 @@ TEST_F(FloorPlanning, TheSampleOfficeCanBeWalkedFromTheStartElevatorToTheExit) {
     ASSERT_TRUE(Use<NavMesh>().CalculatePath({6.6f, 0, 1}, {6.6f, 0, 21}, NavMesh::allAreas, path));
     EXPECT_EQ(path.status, PathStatus::Complete);
     EXPECT_GT(path.Length(), 24.f) << "by the corridors, which wind";
+    // The reception desk keeps walkers off, though it comes after the plan in the file; the floor before it does not.
+    EXPECT_FALSE(Use<NavMesh>().SamplePosition({6.6f, 0, 4.6f}, 0.2f).hit);
+    EXPECT_TRUE(Use<NavMesh>().SamplePosition({6.6f, 0, 3.4f}, 0.2f).hit);
 }
 
 TEST_F(FloorPlanning, AFaultInThePlanNamesTheFileTheLineAndTheKey) {
