@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -82,6 +83,12 @@ void PlanDress::Describe(Fields<PlanDress>& fields) {
     fields.Add("glass", &PlanDress::glass);
     fields.Add("door", &PlanDress::door);
     fields.Add("slab", &PlanDress::slab);
+    fields.Add("sky", &PlanDress::sky);
+    fields.Add("equator", &PlanDress::equator);
+    fields.Add("ground", &PlanDress::ground);
+    fields.Add("fog", &PlanDress::fog);
+    fields.Add("fogStart", &PlanDress::fogStart);
+    fields.Add("fogEnd", &PlanDress::fogEnd);
     fields.Add("material", &PlanDress::material);
     fields.Add("glassMaterial", &PlanDress::glassMaterial);
 }
@@ -90,6 +97,7 @@ void FloorPlan::Describe(Fields<FloorPlan>& fields) {
     fields.Add("cellSize", &FloorPlan::cellSize);
     fields.Add("wallHeight", &FloorPlan::wallHeight);
     fields.Add("lowWallHeight", &FloorPlan::lowWallHeight);
+    fields.Add("wallThickness", &FloorPlan::wallThickness);
     fields.Add("slabDepth", &FloorPlan::slabDepth);
     fields.Require("plan", &FloorPlan::plan);
     fields.Require("legend", &FloorPlan::legend);
@@ -110,6 +118,8 @@ Vec3 FloorPlan::CellCentre(int column, int row) const {
 void FloorPlan::OnLoad() {
     if (cellSize <= 0) throw std::invalid_argument("cellSize must be above 0");
     if (wallHeight <= 0 || lowWallHeight <= 0) throw std::invalid_argument("wall heights must be above 0");
+    if (wallThickness <= 0 || wallThickness > cellSize)
+        throw std::invalid_argument("wallThickness must be above 0 and no more than cellSize");
     if (dress.floors.empty() || dress.floors.front().colors.empty())
         throw std::invalid_argument("the dress needs a floor pattern with a colour");
     for (const auto& [character, cell] : legend.cells) {
@@ -135,9 +145,21 @@ void FloorPlan::OnLoad() {
 
 void FloorPlan::Awake() {
     if (cells.empty()) return;
+    Light();
     BuildFloor();
     BuildWalls();
     if (bakeNavMesh) Bake();
+}
+
+void FloorPlan::Light() const {
+    RenderSettings::SetAmbientSkyColor(dress.sky);
+    RenderSettings::SetAmbientEquatorColor(dress.equator);
+    RenderSettings::SetAmbientGroundColor(dress.ground);
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogMode(FogMode::Linear);
+    RenderSettings::SetFogColor(dress.fog);
+    RenderSettings::SetFogStartDistance(dress.fogStart);
+    RenderSettings::SetFogEndDistance(dress.fogEnd);
 }
 
 Ref<Material> FloorPlan::Opaque() {
@@ -262,38 +284,76 @@ void FloorPlan::BuildFloor() {
 }
 
 void FloorPlan::BuildWalls() {
+    struct Piece {
+        CellKind kind;
+        Run run;
+    };
+    std::vector<Piece> pieces;
+    // Which way the wall through each cell runs: 1 along x, 2 along z, 0 where there is none.
+    std::vector<int> runsAlong(cells.size(), 0);
+    for (const CellKind kind : {CellKind::Wall, CellKind::LowWall, CellKind::Glass}) {
+        for (const Run& run : Runs([&](int column, int row) { return KindAt(column, row) == kind; })) {
+            pieces.push_back({kind, run});
+            for (int down = 0; down < run.depth; ++down)
+                for (int across = 0; across < run.width; ++across)
+                    runsAlong[static_cast<std::size_t>((run.row + down) * columns + run.column + across)] =
+                        run.width > 1 ? 1 : 2;
+        }
+    }
+    const auto along = [&](int column, int row) {
+        return column < 0 || row < 0 || column >= columns || row >= Rows()
+                   ? 0
+                   : runsAlong[static_cast<std::size_t>(row * columns + column)];
+    };
+
     SceneObject& walls = AddPart(GetObject(), "Walls", "Walls");
     MeshBuilder solid;
     MeshBuilder clear;
-    for (const CellKind kind : {CellKind::Wall, CellKind::LowWall, CellKind::Glass}) {
+    for (const auto& [kind, run] : pieces) {
         const float height = kind == CellKind::LowWall ? lowWallHeight : wallHeight;
-        for (const Run& run : Runs([&](int column, int row) { return KindAt(column, row) == kind; })) {
-            const Vec2 extent{static_cast<float>(run.width) * cellSize, static_cast<float>(run.depth) * cellSize};
-            const Vec3 corner = CellCentre(run.column, run.row) - Vec3(cellSize / 2, 0, cellSize / 2);
-            const Vec3 middle = corner + Vec3(extent.x / 2, 0, extent.y / 2);
-            const Vec3 footprint{extent.x, 0, extent.y};
-            const float cap = std::min(0.07f, height * 0.1f);
-            const float skirting = std::min(0.1f, height * 0.1f);
-            const Color body = kind == CellKind::LowWall ? dress.lowWall : dress.wall;
-            solid.AddBox({.position = middle + Vec3(0, skirting / 2, 0), .color = dress.skirting},
-                         footprint + Vec3(0.02f, skirting, 0.02f));
-            if (kind == CellKind::Glass) {
-                // A thin pane between a sill and a head, both in the wall's colours.
-                const Vec3 pane =
-                    extent.x > extent.y ? Vec3(extent.x, 0, extent.y * 0.3f) : Vec3(extent.x * 0.3f, 0, extent.y);
-                clear.AddBox({.position = middle + Vec3(0, height / 2, 0), .color = dress.glass},
-                             pane + Vec3(0, height - skirting - cap, 0));
-            } else {
-                solid.AddBox({.position = middle + Vec3(0, (height - cap + skirting) / 2, 0), .color = body},
-                             footprint + Vec3(0, height - cap - skirting, 0));
-            }
-            solid.AddBox({.position = middle + Vec3(0, height - cap / 2, 0), .color = dress.cap},
-                         footprint + Vec3(0.04f, cap, 0.04f));
-            walls.AddComponent<BoxCollider>([&](BoxCollider& collider) {
-                collider.SetCenter(middle + Vec3(0, height / 2, 0));
-                collider.SetSize(footprint + Vec3(0, height, 0));
-            });
+        const bool alongX = run.width > 1;
+        // A wall is thinner than its cells and keeps to their middle. Where it meets a wall running the other way it
+        // reaches that wall's middle, so corners and junctions close.
+        const int direction = alongX ? 1 : 2;
+        const auto joins = [&](int column, int row) {
+            const int other = along(column, row);
+            return other != 0 && other != direction;
+        };
+        float before = 0;
+        float after = 0;
+        if (alongX) {
+            before = joins(run.column - 1, run.row) ? cellSize / 2 : 0;
+            after = joins(run.column + run.width, run.row) ? cellSize / 2 : 0;
+        } else {
+            before = joins(run.column, run.row - 1) ? cellSize / 2 : 0;
+            after = joins(run.column, run.row + run.depth) ? cellSize / 2 : 0;
         }
+        const float length = static_cast<float>(alongX ? run.width : run.depth) * cellSize + before + after;
+        const Vec3 corner = CellCentre(run.column, run.row) - Vec3(cellSize / 2, 0, cellSize / 2);
+        const Vec3 middle = alongX ? corner + Vec3((length / 2 - before), 0, cellSize / 2)
+                                   : corner + Vec3(cellSize / 2, 0, (length / 2 - before));
+        const Vec3 footprint = alongX ? Vec3(length, 0, wallThickness) : Vec3(wallThickness, 0, length);
+        const Vec3 widen = alongX ? Vec3(0, 0, 0.03f) : Vec3(0.03f, 0, 0);
+        const float cap = std::min(0.06f, height * 0.1f);
+        const float skirting = std::min(0.1f, height * 0.1f);
+        const Color body = kind == CellKind::LowWall ? dress.lowWall : dress.wall;
+        solid.AddBox({.position = middle + Vec3(0, skirting / 2, 0), .color = dress.skirting},
+                     footprint + widen + Vec3(0, skirting, 0));
+        if (kind == CellKind::Glass) {
+            // A thin pane between a sill and a head, both in the wall's colours.
+            const Vec3 pane = alongX ? Vec3(length, 0, wallThickness * 0.35f) : Vec3(wallThickness * 0.35f, 0, length);
+            clear.AddBox({.position = middle + Vec3(0, (height - cap + skirting) / 2, 0), .color = dress.glass},
+                         pane + Vec3(0, height - skirting - cap, 0));
+        } else {
+            solid.AddBox({.position = middle + Vec3(0, (height - cap + skirting) / 2, 0), .color = body},
+                         footprint + Vec3(0, height - cap - skirting, 0));
+        }
+        solid.AddBox({.position = middle + Vec3(0, height - cap / 2, 0), .color = dress.cap},
+                     footprint + widen + Vec3(0, cap, 0));
+        walls.AddComponent<BoxCollider>([&](BoxCollider& collider) {
+            collider.SetCenter(middle + Vec3(0, height / 2, 0));
+            collider.SetSize(footprint + Vec3(0, height, 0));
+        });
     }
     AddDrawn(walls, solid, Opaque());
     if (clear.VertexCount() > 0) {

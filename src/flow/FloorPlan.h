@@ -52,7 +52,7 @@ struct FloorPattern {
     Color joint{0.7f, 0.73f, 0.79f};
 };
 
-/// The colours and materials of a location. The meshes carry the colours; the materials light them.
+/// The colours, materials and light of a location. The meshes carry the colours; the materials light them.
 struct PlanDress {
     static void Describe(Fields<PlanDress>& fields);
 
@@ -65,6 +65,13 @@ struct PlanDress {
     Color door{0.55f, 0.58f, 0.66f};
     /// The sides of the storey's slab, seen at the edge of the building.
     Color slab{0.45f, 0.47f, 0.53f};
+    /// The ambient light from above, the horizon and below, and the haze over the street far below.
+    Color sky{0.64f, 0.67f, 0.77f};
+    Color equator{0.56f, 0.55f, 0.61f};
+    Color ground{0.43f, 0.39f, 0.44f};
+    Color fog{0.78f, 0.85f, 0.93f};
+    float fogStart = 24;
+    float fogEnd = 110;
     /// An opaque material that draws vertex colours; a lit one is made when none is named.
     Ref<Material> material;
     /// The same for the glass, which blends.
@@ -96,6 +103,7 @@ private:
     void BuildFloor();
     void BuildWalls();
     void Bake();
+    void Light() const;
     Ref<Material> Opaque();
     Ref<Material> GlassMaterial();
 
@@ -107,6 +115,8 @@ private:
     float cellSize = 0.5f;
     float wallHeight = 1.6f;
     float lowWallHeight = 0.8f;
+    /// Walls keep to the middle of their cells; where two meet, they join.
+    float wallThickness = 0.3f;
     float slabDepth = 0.5f;
     PlanText plan;
     PlanLegend legend;

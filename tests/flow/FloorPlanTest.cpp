@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Scenes.h"
 #include "flow/FloorPlan.h"
 #include "support/EngineTest.h"
 
@@ -89,7 +90,7 @@ TEST_F(FloorPlanning, CollidersAndMeshesAreMergedAlongRunsAndStatic) {
         return std::abs(box->Center().z - 3.5f) < 1e-3f && box->Size().x > 1;
     });
     ASSERT_NE(longWall, walls.end());
-    EXPECT_THAT((*longWall)->Size(), IsNear({10, 1.6f, 1}));
+    EXPECT_THAT((*longWall)->Size(), IsNear({10, 1.6f, 0.3f}));
     EXPECT_THAT((*longWall)->Center(), IsNear({8, 0.8f, 3.5f}));
 
     const std::vector<Ref<BoxCollider>> floor = CollidersOf("Floor");
@@ -119,6 +120,19 @@ TEST_F(FloorPlanning, TheWalkableMeshLeadsRoundWallsAndNotThroughThem) {
     ASSERT_TRUE(Use<NavMesh>().HasData());
     Use<NavMesh>().CalculatePath({6.5f, 0, 1.5f}, {6.5f, 0, 5.5f}, NavMesh::allAreas, path);
     EXPECT_NE(path.status, PathStatus::Complete);
+}
+
+TEST_F(FloorPlanning, TheSampleOfficeCanBeWalkedFromTheStartElevatorToTheExit) {
+    Scenes::Load("levels/office_1");
+    engine->ApplySceneRequests();
+    Step(2);
+    NavMeshPath path;
+    ASSERT_TRUE(Use<NavMesh>().CalculatePath({6.6f, 0, 1}, {6.6f, 0, 21}, NavMesh::allAreas, path));
+    EXPECT_EQ(path.status, PathStatus::Complete);
+    EXPECT_GT(path.Length(), 24.f) << "by the corridors, which wind";
+    // The reception desk keeps walkers off, though it comes after the plan in the file; the floor before it does not.
+    EXPECT_FALSE(Use<NavMesh>().SamplePosition({6.6f, 0, 4.6f}, 0.2f).hit);
+    EXPECT_TRUE(Use<NavMesh>().SamplePosition({6.6f, 0, 3.4f}, 0.2f).hit);
 }
 
 TEST_F(FloorPlanning, AFaultInThePlanNamesTheFileTheLineAndTheKey) {
