@@ -129,6 +129,10 @@ void FloorPlan::OnLoad() {
                 fmt::format("'{}' is laid with pattern {}, which the dress lacks", character, cell.pattern));
     }
 
+    ReadCells();
+}
+
+void FloorPlan::ReadCells() {
     columns = static_cast<int>(plan.rows.front().size());
     cells.clear();
     for (std::size_t line = plan.rows.size(); line-- > 0;) {
@@ -144,6 +148,8 @@ void FloorPlan::OnLoad() {
 }
 
 void FloorPlan::Awake() {
+    // A copy of a plan gets its fields, not what loading made of them.
+    if (cells.empty() && !plan.rows.empty()) ReadCells();
     if (cells.empty()) return;
     Light();
     BuildFloor();

@@ -99,6 +99,8 @@ private:
 
     void OnLoad() override;
     void Awake() override;
+    /// Checks every character of the plan against the legend, and lays out the cells.
+    void ReadCells();
 
     void BuildFloor();
     void BuildWalls();

@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
+#include "engine/content/AssetLibrary.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
 #include "flow/FloorPlan.h"
 #include "support/EngineTest.h"
@@ -102,6 +104,25 @@ TEST_F(FloorPlanning, CollidersAndMeshesAreMergedAlongRunsAndStatic) {
     for (const Ref<MeshRenderer>& renderer : drawn) EXPECT_TRUE(renderer->GetObject().IsStatic());
     EXPECT_EQ(Named("Floor").Layer(), Layers::Index("Floor"));
     EXPECT_EQ(Named("Walls").Layer(), Layers::Index("Walls"));
+}
+
+TEST_F(FloorPlanning, ACopyOfAPlanBuildsAsTheOriginalDoes) {
+    Write("templates/test/storey.yaml", R"(name: Storey
+FloorPlan:
+  cellSize: 1
+  legend: {"#": Wall, ".": Floor}
+  plan: |
+    #####
+    #...#
+    #...#
+    #...#
+    #####)");
+    LoadScene("[{name: Empty}]");
+    const Ref<SceneObject> copy = Instantiate(LoadTemplate("test/storey"));
+    Step();
+    ASSERT_TRUE(copy->FindChild("Walls"));
+    EXPECT_EQ(copy->FindChild("Walls")->GetComponents<BoxCollider>().size(), 4u);
+    EXPECT_TRUE(Use<NavMesh>().HasData());
 }
 
 TEST_F(FloorPlanning, TheWalkableMeshLeadsRoundWallsAndNotThroughThem) {
