@@ -7,6 +7,7 @@
 #include "economy/IngameSettings.h"
 #include "economy/ItemsCollection.h"
 #include "economy/MusicPlayer.h"
+#include "economy/PlayerInventory.h"
 #include "economy/PlayerItem.h"
 #include "economy/RemoteConfigInitter.h"
 #include "economy/WeaponsAmmoData.h"
@@ -20,7 +21,7 @@ void RegisterEconomy(ClassRegistry& classes) {
     classes.Add<AudioPack, AudioEmitter, AudioManager, MusicPlayer, IngameSettings, SingletonHaptic>();
     // What the player can own, and the catalogue that offers it.
     classes.Add<PlayerWeapon, PlayerPerk, PlayerWeaponUpgrade, PlayerHealthItem, PlayerArmorItem, PlayerMoneyItem,
-                ItemsCostDataSO, ItemsCollection>();
+                ItemsCostDataSO, ItemsCollection, PlayerInventory>();
 }
 
 } // namespace topfloor
