@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/RemoteJson.h"
 #include "engine/storage/Prefs.h"
 #include "framework/FrameworkExtensions.h"
 
@@ -23,6 +24,33 @@ ItemCostData ItemsCostData::GetCostDataById(std::string_view id) const {
         if (record.id == id) return record;
     }
     return {};
+}
+
+namespace {
+
+struct CostReader {
+    ItemCostData record;
+    void ReadJson(const nlohmann::json& json) {
+        remotejson::Member(json, "id", record.id);
+        remotejson::Member(json, "cost", record.cost);
+    }
+};
+
+} // namespace
+
+ItemsCostData ItemsCostData::FromJson(std::string_view text) {
+    const nlohmann::json json = remotejson::Parse(text);
+    std::vector<CostReader> records;
+    remotejson::Member(json, "data", records);
+    ItemsCostData list;
+    for (CostReader& reader : records) list.data.push_back(std::move(reader.record));
+    return list;
+}
+
+std::string ItemsCostData::ToJson() const {
+    nlohmann::json records = nlohmann::json::array();
+    for (const ItemCostData& record : data) records.push_back({{"id", record.id}, {"cost", record.cost}});
+    return nlohmann::json{{"data", records}}.dump();
 }
 
 void ItemsCostDataSO::Describe(Fields<ItemsCostDataSO>& fields) {

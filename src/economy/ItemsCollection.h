@@ -41,6 +41,11 @@ public:
     /// The first record with this id; an empty record (no id, cost 0) when none has it.
     ItemCostData GetCostDataById(std::string_view id) const;
 
+    /// Reads the JSON form. Unknown members are skipped and missing ones keep their defaults; a text that is not
+    /// JSON, or a member of the wrong kind, throws std::invalid_argument.
+    static ItemsCostData FromJson(std::string_view text);
+    std::string ToJson() const;
+
     std::vector<ItemCostData> data;
 };
 

@@ -44,6 +44,15 @@ TEST_F(ItemsCollectionTest, PricesComeFromThePriceList) {
     EXPECT_EQ(ItemCostData::DefaultValue.Cost(), -1);
 }
 
+TEST_F(ItemsCollectionTest, APriceListReadsItsJsonForm) {
+    const ItemsCostData list =
+        ItemsCostData::FromJson(R"({"data": [{"id": "scope", "cost": 120, "note": 1}, {"id": "x"}]})");
+    EXPECT_THAT(list.Data(), testing::ElementsAre(ItemCostData("scope", 120), ItemCostData("x", 0)));
+    EXPECT_EQ(ItemsCostData::FromJson(list.ToJson()).Data(), list.Data());
+    for (const char* faulty : {"[1]", "{\"data\": [{\"id\": 5}]}", "{\"data\": [{\"cost\": 1.5}]}", "not json"})
+        EXPECT_THROW(ItemsCostData::FromJson(faulty), std::invalid_argument) << faulty;
+}
+
 TEST_F(ItemsCollectionTest, AnUpgradeIsDrawnFromTheWeaponsOwn) {
     std::set<std::string> drawn;
     for (int i = 0; i < 200; ++i)
