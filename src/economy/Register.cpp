@@ -5,7 +5,10 @@
 #include "economy/AudioPack.h"
 #include "economy/BossRewardAdGoldItems.h"
 #include "economy/IngameSettings.h"
+#include "economy/ItemsCollection.h"
 #include "economy/MusicPlayer.h"
+#include "economy/PlayerInventory.h"
+#include "economy/PlayerItem.h"
 #include "economy/RemoteConfigInitter.h"
 #include "economy/WeaponsAmmoData.h"
 
@@ -16,6 +19,9 @@ void RegisterEconomy(ClassRegistry& classes) {
     classes.Add<RemoteConfigInitter, WeaponAmmoDataSO, BossRewardAdGoldLevelsInfoSO>();
     // Sound, settings and haptics.
     classes.Add<AudioPack, AudioEmitter, AudioManager, MusicPlayer, IngameSettings, SingletonHaptic>();
+    // What the player can own, and the catalogue that offers it.
+    classes.Add<PlayerWeapon, PlayerPerk, PlayerWeaponUpgrade, PlayerHealthItem, PlayerArmorItem, PlayerMoneyItem,
+                ItemsCostDataSO, ItemsCollection, PlayerInventory>();
 }
 
 } // namespace topfloor
