@@ -4,6 +4,7 @@
 #include "economy/AudioManager.h"
 #include "economy/AudioPack.h"
 #include "economy/BossRewardAdGoldItems.h"
+#include "economy/BossRewardProposalSO.h"
 #include "economy/IngameSettings.h"
 #include "economy/ItemsCollection.h"
 #include "economy/MusicPlayer.h"
@@ -16,7 +17,7 @@ namespace topfloor {
 
 void RegisterEconomy(ClassRegistry& classes) {
     // Remote configuration and the tables that it may replace.
-    classes.Add<RemoteConfigInitter, WeaponAmmoDataSO, BossRewardAdGoldLevelsInfoSO>();
+    classes.Add<RemoteConfigInitter, WeaponAmmoDataSO, BossRewardAdGoldLevelsInfoSO, BossRewardProposalSO>();
     // Sound, settings and haptics.
     classes.Add<AudioPack, AudioEmitter, AudioManager, MusicPlayer, IngameSettings, SingletonHaptic>();
     // What the player can own, and the catalogue that offers it.

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "economy/BossRewardAdGoldItems.h"
+#include "economy/BossRewardProposalSO.h"
 #include "economy/VantorGameConfig.h"
 #include "economy/WeaponsAmmoData.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 namespace topfloor {
 
 void RemoteConfigInitter::Describe(Fields<RemoteConfigInitter>& fields) {
+    fields.Add("bossRewardData", &RemoteConfigInitter::bossRewardData);
     fields.Add("bossRewardAdGoldInfo", &RemoteConfigInitter::bossRewardAdGoldInfo);
     fields.Add("ammoDataSO", &RemoteConfigInitter::ammoDataSO);
     fields.Add("thirdPerson", &RemoteConfigInitter::thirdPerson);
@@ -64,6 +66,8 @@ void RemoteConfigInitter::Awake() {
     thirdPerson.SetValue(false);
 
     // The shipped tables first, so that a remote text that is empty or faulty leaves them in force.
+    bossRewardProposal = std::make_shared<const ItemsCostData>(bossRewardData ? bossRewardData->ItemsCostData.Data()
+                                                                              : std::vector<ItemCostData>());
     bossRewardAdGoldItems = std::make_shared<const BossRewardAdGoldItems>(
         bossRewardAdGoldInfo ? bossRewardAdGoldInfo->Data : BossRewardAdGoldItems());
     // A copy, because these values outlive any scene and its assets.
@@ -102,6 +106,7 @@ void Replace(std::shared_ptr<const T>& value, const std::string& text, std::stri
 } // namespace
 
 void RemoteConfigInitter::TakeRemoteTables(const VantorGameConfig& config) {
+    Replace(bossRewardProposal, config.boss_reward_proposal_json, "boss_reward_proposal_json", &ItemsCostDataFromJson);
     Replace(bossRewardAdGoldItems, config.boss_reward_ad_gold_items_json, "boss_reward_ad_gold_items_json",
             &BossRewardAdGoldItems::FromJson);
     Replace(WeaponsAmmoData, config.weapons_ammo_data, "weapons_ammo_data", &topfloor::WeaponsAmmoData::FromJson);

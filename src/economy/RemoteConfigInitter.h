@@ -13,6 +13,8 @@ namespace topfloor {
 
 class BossRewardAdGoldItems;
 class BossRewardAdGoldLevelsInfoSO;
+class BossRewardProposalSO;
+class ItemsCostData;
 class WeaponAmmoDataSO;
 struct WeaponsAmmoData;
 
@@ -47,6 +49,7 @@ public:
     static inline int adaptiveAvgPerLevel = 2;
     static inline int levelsFlowIndex = 0;
     /// None until the first wake.
+    static inline std::shared_ptr<const ItemsCostData> bossRewardProposal;
     static inline std::shared_ptr<const BossRewardAdGoldItems> bossRewardAdGoldItems;
     static inline std::shared_ptr<const topfloor::WeaponsAmmoData> WeaponsAmmoData;
 
@@ -71,6 +74,7 @@ private:
     void Awake() override;
     void TakeRemoteTables(const struct VantorGameConfig& config);
 
+    Ref<BossRewardProposalSO> bossRewardData;
     Ref<BossRewardAdGoldLevelsInfoSO> bossRewardAdGoldInfo;
     Ref<WeaponAmmoDataSO> ammoDataSO;
     BooleanReference thirdPerson;

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "economy/BossRewardAdGoldItems.h"
+#include "economy/BossRewardProposalSO.h"
 #include "economy/Register.h"
 #include "economy/RemoteConfigInitter.h"
 #include "economy/WeaponsAmmoData.h"
@@ -28,6 +29,7 @@ protected:
                 {WeaponId: weaponPistol, AmmoPerLevelData: [10, 14, 20]},
                 {WeaponId: weaponPistol, AmmoPerLevelData: [1]}]}}}
             ThirdPerson: {BooleanVariable: {_defaultValue: true}}
+            Prices: {BossRewardProposalSO: {ItemsCostData: {data: [{id: weaponUzi, cost: 300}, {id: ammoUzi, cost: 40}]}}}
         )");
     }
 
@@ -40,8 +42,13 @@ protected:
         std::ofstream(DataDirectory() / "remote-config.json") << R"({"game_settings": )" << gameSettings << "}";
         Sdk::Initialize("");
         Step();
-        LoadScene(R"([{name: Config, RemoteConfigInitter: {bossRewardAdGoldInfo: tables/Gold, ammoDataSO: tables/Ammo,
+        LoadScene(
+            R"([{name: Config, RemoteConfigInitter: {bossRewardData: tables/Prices, bossRewardAdGoldInfo: tables/Gold, ammoDataSO: tables/Ammo,
                         thirdPerson: {useMode: useVariable, variable: tables/ThirdPerson}}}])");
+    }
+
+    static int PriceOf(std::string_view id) {
+        return RemoteConfigInitter::bossRewardProposal->GetCostDataById(id).cost;
     }
 
     static std::vector<int> AmmoOf(std::string_view weapon) {
@@ -139,7 +146,14 @@ TEST_F(RemoteConfigInitterTest, RemoteTablesReplaceTheShippedOnesOnlyWhenGiven) 
     EXPECT_THAT(AmmoOf("weaponUzi"), ElementsAre(30, 40));
     EXPECT_THAT(AmmoOf("weaponPistol"), ElementsAre(-1)) << "the remote table replaces the shipped one whole";
 
-    Wake(R"({"weapons_ammo_data": "{\"WeaponAmmoData\": []}", "boss_reward_ad_gold_items_json": ""})");
+    EXPECT_EQ(PriceOf("weaponUzi"), 300) << "no remote prices: the shipped ones stay in force";
+    EXPECT_EQ(PriceOf("ammoUzi"), 40);
+
+    Wake(R"({"weapons_ammo_data": "{\"WeaponAmmoData\": []}", "boss_reward_ad_gold_items_json": "",
+             "boss_reward_proposal_json": "{\"data\": [{\"id\": \"weaponBow\", \"cost\": 90}, {\"id\": \"perkX\"}]}"})");
+    EXPECT_EQ(PriceOf("weaponBow"), 90);
+    EXPECT_EQ(PriceOf("perkX"), 0);
+    EXPECT_EQ(PriceOf("weaponUzi"), 0) << "the remote list replaces the shipped one whole";
     EXPECT_THAT(AmmoOf("weaponPistol"), ElementsAre(-1)) << "an empty remote table is still a table";
     EXPECT_EQ(RemoteConfigInitter::GetGoldByContract(0), 100) << "an empty text keeps the shipped one";
     EXPECT_THAT(TakeWarnings(), IsEmpty());
@@ -149,7 +163,8 @@ TEST_F(RemoteConfigInitterTest, FaultyRemoteValuesKeepTheShippedOnesAndNameTheir
     Wake(R"({"meta_mode": "2", "adaptive_start_level": 1.5, "levels_flow_index": 99999999999,
              "first_weapon": 3, "adaptive_avg_per_level": 4,
              "boss_reward_ad_gold_items_json": "{\"items\": [{\"MaxContract\": \"1\"}]}",
-             "weapons_ammo_data": "{\"WeaponAmmoData\": [{\"WeaponId\": \"weaponUzi\""})");
+             "weapons_ammo_data": "{\"WeaponAmmoData\": [{\"WeaponId\": \"weaponUzi\"",
+             "boss_reward_proposal_json": "{\"data\": {\"id\": \"weaponBow\"}}"})");
 
     EXPECT_EQ(RemoteConfigInitter::metaMode, 0);
     EXPECT_EQ(RemoteConfigInitter::adaptiveStartLevel, 10);
@@ -160,13 +175,15 @@ TEST_F(RemoteConfigInitterTest, FaultyRemoteValuesKeepTheShippedOnesAndNameTheir
     EXPECT_THAT(AmmoOf("weaponPistol"), ElementsAre(10, 14, 20));
 
     const auto warnings = TakeWarnings();
-    ASSERT_EQ(warnings.size(), 6u);
+    EXPECT_EQ(PriceOf("weaponUzi"), 300);
+    ASSERT_EQ(warnings.size(), 7u);
     EXPECT_THAT(warnings[0], HasSubstr("first_weapon"));
     EXPECT_THAT(warnings[1], HasSubstr("meta_mode"));
     EXPECT_THAT(warnings[2], HasSubstr("adaptive_start_level"));
     EXPECT_THAT(warnings[3], HasSubstr("levels_flow_index"));
-    EXPECT_THAT(warnings[4], HasSubstr("boss_reward_ad_gold_items_json"));
-    EXPECT_THAT(warnings[5], HasSubstr("weapons_ammo_data"));
+    EXPECT_THAT(warnings[4], HasSubstr("boss_reward_proposal_json"));
+    EXPECT_THAT(warnings[5], HasSubstr("boss_reward_ad_gold_items_json"));
+    EXPECT_THAT(warnings[6], HasSubstr("weapons_ammo_data"));
 }
 
 TEST_F(RemoteConfigInitterTest, NumberListsAnswerNoneForWhatTheirReadersMustNotUse) {
@@ -189,6 +206,7 @@ TEST_F(RemoteConfigInitterTest, TheShippedHolderBringsTheShippedTables) {
     EXPECT_EQ(AmmoOf("weaponPistol").size(), 5u);
     EXPECT_EQ(RemoteConfigInitter::GetGoldByContract(0), 150);
     EXPECT_EQ(RemoteConfigInitter::GetGoldByContract(20), 400);
+    EXPECT_EQ(PriceOf("weaponUzi"), 300);
 }
 
 TEST_F(RemoteConfigInitterTest, TheAmmunitionTableTravelsAsCompactJson) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "economy/ItemsCollection.h"
+#include "engine/scene/Asset.h"
+
+namespace topfloor {
+
+/// The shipped prices of the boss reward screen's items, which the remote configuration may replace.
+class BossRewardProposalSO : public Asset {
+public:
+    static void Describe(Fields<BossRewardProposalSO>& fields);
+
+    topfloor::ItemsCostData ItemsCostData;
+};
+
+/// Reads a price list's JSON form, {"data": [{"id": "weaponUzi", "cost": 300}]}, as the remote tables are read: a text
+/// that does not fit throws std::invalid_argument.
+topfloor::ItemsCostData ItemsCostDataFromJson(std::string_view text);
+
+} // namespace topfloor
