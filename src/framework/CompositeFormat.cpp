@@ -11,12 +11,13 @@ namespace topfloor {
 namespace {
 
 /// The number after a format letter, or `fallback` when there is none.
-int Digits(std::string_view spec, int fallback) {
-    if (spec.size() < 2) return fallback;
+int Digits(std::string_view numberFormat, int fallback) {
+    if (numberFormat.size() < 2) return fallback;
     int digits = fallback;
-    const auto [end, error] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), digits);
-    if (error != std::errc{} || end != spec.data() + spec.size() || digits < 0 || digits > 99) {
-        throw std::invalid_argument("A format item has an unknown format: " + std::string(spec));
+    const auto [end, error] =
+        std::from_chars(numberFormat.data() + 1, numberFormat.data() + numberFormat.size(), digits);
+    if (error != std::errc{} || end != numberFormat.data() + numberFormat.size() || digits < 0 || digits > 99) {
+        throw std::invalid_argument("A format item has an unknown format: " + std::string(numberFormat));
     }
     return digits;
 }
@@ -29,42 +30,42 @@ std::string GroupThousands(std::string number) {
     return number;
 }
 
-std::string FormatNumber(double number, bool whole, std::string_view spec) {
-    if (spec.empty()) return whole ? fmt::format("{}", static_cast<long long>(number)) : std::string();
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(spec.front())));
+std::string FormatNumber(double number, bool whole, std::string_view numberFormat) {
+    if (numberFormat.empty()) return whole ? fmt::format("{}", static_cast<long long>(number)) : std::string();
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(numberFormat.front())));
     switch (letter) {
-        case 'F': return fmt::format("{:.{}f}", number, Digits(spec, 2));
-        case 'N': return GroupThousands(fmt::format("{:.{}f}", number, Digits(spec, 2)));
+        case 'F': return fmt::format("{:.{}f}", number, Digits(numberFormat, 2));
+        case 'N': return GroupThousands(fmt::format("{:.{}f}", number, Digits(numberFormat, 2)));
         case 'D':
             if (!whole) break;
-            return number < 0 ? fmt::format("-{:0{}}", static_cast<long long>(-number), Digits(spec, 1))
-                              : fmt::format("{:0{}}", static_cast<long long>(number), Digits(spec, 1));
+            return number < 0 ? fmt::format("-{:0{}}", static_cast<long long>(-number), Digits(numberFormat, 1))
+                              : fmt::format("{:0{}}", static_cast<long long>(number), Digits(numberFormat, 1));
         default: break;
     }
-    throw std::invalid_argument("A format item has an unknown format: " + std::string(spec));
+    throw std::invalid_argument("A format item has an unknown format: " + std::string(numberFormat));
 }
 
 /// Vectors and colours take a number format for each of their components.
 template <class... Parts>
-std::string Components(std::string_view opening, std::string_view spec, Parts... parts) {
+std::string Components(std::string_view opening, std::string_view numberFormat, Parts... parts) {
     std::string text(opening);
     bool first = true;
     for (float part : {parts...}) {
         text += first ? "" : ", ";
-        text += FormatNumber(part, false, spec);
+        text += FormatNumber(part, false, numberFormat);
         first = false;
     }
     return text + ")";
 }
 
-std::string Formatted(const FormatArgument& value, std::string_view spec) {
-    if (spec.empty()) return DefaultText(value);
-    if (const int* whole = std::get_if<int>(&value)) return FormatNumber(*whole, true, spec);
-    if (const float* number = std::get_if<float>(&value)) return FormatNumber(*number, false, spec);
-    if (const Color* c = std::get_if<Color>(&value)) return Components("RGBA(", spec, c->r, c->g, c->b, c->a);
-    if (const Vec2* v = std::get_if<Vec2>(&value)) return Components("(", spec, v->x, v->y);
-    if (const Vec3* v = std::get_if<Vec3>(&value)) return Components("(", spec, v->x, v->y, v->z);
-    if (const Quat* q = std::get_if<Quat>(&value)) return Components("(", spec, q->x, q->y, q->z, q->w);
+std::string Formatted(const FormatArgument& value, std::string_view numberFormat) {
+    if (numberFormat.empty()) return DefaultText(value);
+    if (const int* whole = std::get_if<int>(&value)) return FormatNumber(*whole, true, numberFormat);
+    if (const float* number = std::get_if<float>(&value)) return FormatNumber(*number, false, numberFormat);
+    if (const Color* c = std::get_if<Color>(&value)) return Components("RGBA(", numberFormat, c->r, c->g, c->b, c->a);
+    if (const Vec2* v = std::get_if<Vec2>(&value)) return Components("(", numberFormat, v->x, v->y);
+    if (const Vec3* v = std::get_if<Vec3>(&value)) return Components("(", numberFormat, v->x, v->y, v->z);
+    if (const Quat* q = std::get_if<Quat>(&value)) return Components("(", numberFormat, q->x, q->y, q->z, q->w);
     return DefaultText(value);
 }
 
@@ -118,9 +119,9 @@ std::string CompositeFormat(std::string_view format, std::span<const FormatArgum
         if (close == std::string_view::npos)
             throw std::invalid_argument("A format has a lone {: " + std::string(format));
         std::string_view item = format.substr(at + 1, close - at - 1);
-        std::string_view spec;
+        std::string_view numberFormat;
         if (const std::size_t colon = item.find(':'); colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
+            numberFormat = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         int width = 0;
@@ -133,7 +134,7 @@ std::string CompositeFormat(std::string_view format, std::span<const FormatArgum
             throw std::invalid_argument(
                 fmt::format("A format item asks for argument {} of {}", index, arguments.size()));
         }
-        text += Aligned(Formatted(arguments[index], spec), width);
+        text += Aligned(Formatted(arguments[index], numberFormat), width);
         at = close;
     }
     return text;
