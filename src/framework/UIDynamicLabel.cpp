@@ -52,9 +52,9 @@ void UIDynamicLabel::UpdateText() {
 
 void UIDynamicLabel::UpdateResultString() {
     if (labelType == LabelType::Complex) {
-        std::vector<FormatArgument> arguments;
+        std::vector<TextValue> arguments;
         for (const Ref<ScriptObj_Variable>& variable : dataArray) arguments.push_back(GetObjectFromVariable(variable));
-        result.SetValue(CompositeFormat(formatString, arguments));
+        result.SetValue(FormatItems(formatString, arguments));
     } else {
         SetString(GetStringFromVariable(data));
     }
@@ -67,32 +67,32 @@ void UIDynamicLabel::UpdateTextGraphics() {
 
 void UIDynamicLabel::SetString(const std::string& s) {
     if (labelType == LabelType::Complex) {
-        const FormatArgument argument = s;
-        result.SetValue(CompositeFormat(formatString, {&argument, 1}));
+        const TextValue argument = s;
+        result.SetValue(FormatItems(formatString, {&argument, 1}));
     } else {
         result.SetValue(prefix.Value() + s + postfix.Value());
     }
 }
 
 std::string UIDynamicLabel::FloatText(float number) const {
-    return precisionPoint == -1 ? DefaultText(number) : ClampFloat(number);
+    return precisionPoint == -1 ? ToText(number) : ClampFloat(number);
 }
 
 std::string UIDynamicLabel::GetStringFromVariable(const Ref<ScriptObj_Variable>& VR) const {
     if (!VR.IsSet()) return {};
-    if (const auto flag = VR.As<BooleanVariable>()) return DefaultText(flag->Value());
+    if (const auto flag = VR.As<BooleanVariable>()) return ToText(flag->Value());
     if (const auto whole = VR.As<IntegerVariable>())
         return fmt::format("{}", whole->Value() + FrameworkExtensions::Whole(shift));
     if (const auto number = VR.As<FloatVariable>()) return FloatText(number->Value() + shift);
     if (const auto text = VR.As<StringVariable>()) return text->Value();
-    if (const auto color = VR.As<ColorVariable>()) return DefaultText(color->Value());
-    if (const auto vector = VR.As<Vector2Variable>()) return DefaultText(vector->Value());
-    if (const auto vector = VR.As<Vector3Variable>()) return DefaultText(vector->Value());
-    if (const auto rotation = VR.As<QuaternionVariable>()) return DefaultText(rotation->Value());
+    if (const auto color = VR.As<ColorVariable>()) return ToText(color->Value());
+    if (const auto vector = VR.As<Vector2Variable>()) return ToText(vector->Value());
+    if (const auto vector = VR.As<Vector3Variable>()) return ToText(vector->Value());
+    if (const auto rotation = VR.As<QuaternionVariable>()) return ToText(rotation->Value());
     return {};
 }
 
-FormatArgument UIDynamicLabel::GetObjectFromVariable(const Ref<ScriptObj_Variable>& VR) const {
+TextValue UIDynamicLabel::GetObjectFromVariable(const Ref<ScriptObj_Variable>& VR) const {
     if (!VR.IsSet()) return std::string();
     if (const auto flag = VR.As<BooleanVariable>()) return flag->Value();
     if (const auto whole = VR.As<IntegerVariable>()) return whole->Value();
@@ -155,28 +155,28 @@ void UIDynamicLabel::NumberReduction(float number, float& resNumber, std::string
 }
 
 void UIDynamicLabel::GetStringFromBool(bool value) {
-    SetString(DefaultText(value));
+    SetString(ToText(value));
 }
 void UIDynamicLabel::GetStringFromInt(int value) {
-    SetString(DefaultText(value));
+    SetString(ToText(value));
 }
 void UIDynamicLabel::GetStringFromFloat(float value) {
-    SetString(DefaultText(value));
+    SetString(ToText(value));
 }
 void UIDynamicLabel::GetStringFromString(std::string value) {
     SetString(value);
 }
 void UIDynamicLabel::GetStringFromColor(Color value) {
-    SetString(DefaultText(value));
+    SetString(ToText(value));
 }
 void UIDynamicLabel::GetStringFromVector2(Vec2 value) {
-    SetString(DefaultText(value));
+    SetString(ToText(value));
 }
 void UIDynamicLabel::GetStringFromVector3(Vec3 value) {
-    SetString(DefaultText(value));
+    SetString(ToText(value));
 }
 void UIDynamicLabel::GetStringFromQuaternion(Quat value) {
-    SetString(DefaultText(value));
+    SetString(ToText(value));
 }
 
 } // namespace topfloor

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/NumberText.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Text.h"
-#include "framework/CompositeFormat.h"
 #include "framework/ValueReferences.h"
 
 namespace topfloor {
@@ -28,7 +28,7 @@ public:
     void SetString(const std::string& s);
 
     std::string GetStringFromVariable(const Ref<ScriptObj_Variable>& VR) const;
-    FormatArgument GetObjectFromVariable(const Ref<ScriptObj_Variable>& VR) const;
+    TextValue GetObjectFromVariable(const Ref<ScriptObj_Variable>& VR) const;
     /// The number cut, not rounded, to at most `precisionPoint` decimals; trailing zeros only with `addZeros`.
     std::string ClampFloat(float number) const;
     /// Divides by each step in turn that the number (over `tolerance`) still exceeds, and names the last one taken.

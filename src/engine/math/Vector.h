@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <concepts>
 
 #include <glm/geometric.hpp>
@@ -87,6 +89,11 @@ template <AnyVector V = Vec3>
 float Angle(V from, V to) {
     const float lengths = Length(from) * Length(to);
     return lengths < 1e-15f ? 0 : Degrees(std::acos(Clamp(Dot(from, to) / lengths, -1, 1)));
+}
+
+/// The greatest of the components' sizes.
+inline float LargestPart(Vec3 v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
 }
 
 inline Vec3 Cross(Vec3 a, Vec3 b) {

@@ -68,10 +68,6 @@ void AppendRound(float radius, float halfLength, std::vector<Vec3>& vertices, st
     FaceOutwards(vertices, indices, firstIndex, halfLength);
 }
 
-float LargestPart(Vec3 v) {
-    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
-}
-
 } // namespace
 
 void Collider::Describe(Fields<Collider>& fields) {

@@ -19,10 +19,6 @@ constexpr float speckRadius = 0.01f;
 /// A change of scale smaller than this share is rounding, not a new size.
 constexpr float sizeTolerance = 1e-4f;
 
-float LargestPart(Vec3 v) {
-    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
-}
-
 /// Keeps pairs of objects apart that the layers, the ignore lists or the kind of object rule out.
 class PairFilter final : public btOverlapFilterCallback {
 public:
