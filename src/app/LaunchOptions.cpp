@@ -1,9 +1,9 @@
 #include "app/LaunchOptions.h"
 
-#include <charconv>
-
 #include <cxxopts.hpp>
 #include <fmt/core.h>
+
+#include "engine/core/NumberText.h"
 
 namespace topfloor {
 namespace {
@@ -13,12 +13,9 @@ constexpr int exitRefused = 2;
 constexpr int largestSide = 16384;
 
 int ParseWhole(std::string_view text, std::string_view whole) {
-    int value = 0;
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || fault != std::errc() || end != text.data() + text.size()) {
-        throw std::invalid_argument(fmt::format("the size '{}' is not of the form WIDTHxHEIGHT", whole));
-    }
-    return value;
+    const std::optional<int> value = ParseInt(text);
+    if (!value) throw std::invalid_argument(fmt::format("the size '{}' is not of the form WIDTHxHEIGHT", whole));
+    return *value;
 }
 
 } // namespace

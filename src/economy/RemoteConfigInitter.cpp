@@ -1,12 +1,11 @@
 #include "economy/RemoteConfigInitter.h"
 
-#include <charconv>
-
 #include "economy/BossRewardAdGoldItems.h"
 #include "economy/BossRewardProposalSO.h"
 #include "economy/VantorGameConfig.h"
 #include "economy/WeaponsAmmoData.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace topfloor {
 
@@ -38,19 +37,16 @@ std::optional<std::vector<int>> RemoteConfigInitter::ParseNumberList(std::string
     std::vector<int> numbers;
     for (std::size_t start = 0;;) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
-        std::string_view piece = text.substr(start, comma - start);
-        while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
-        while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
-        int number = 0;
-        const auto [end, fault] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
-        if (piece.empty() || fault != std::errc() || end != piece.data() + piece.size()) {
+        const std::string_view piece = text.substr(start, comma - start);
+        const std::optional<int> number = ParseInt(piece);
+        if (!number) {
             Log::Warning(
                 "The remote setting {} holds \"{}\", which is not a whole number; the game keeps its own "
                 "values",
                 key, piece);
             return std::nullopt;
         }
-        numbers.push_back(number);
+        numbers.push_back(*number);
         if (comma == text.size()) break;
         start = comma + 1;
     }

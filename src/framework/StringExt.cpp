@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+
+#include "engine/core/NumberText.h"
 
 namespace topfloor {
 
@@ -18,17 +19,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-template <class Number>
-bool ReadNumber(std::string_view input, Number& result) {
-    std::string_view text = Trimmed(input);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    const bool whole = error == std::errc{} && end == text.data() + text.size() && !text.empty();
-    result = whole ? value : Number{};
-    return whole;
-}
-
 } // namespace
 
 bool StringExt::TryConvert(std::string_view input, bool& result) {
@@ -38,11 +28,15 @@ bool StringExt::TryConvert(std::string_view input, bool& result) {
 }
 
 bool StringExt::TryConvert(std::string_view input, int& result) {
-    return ReadNumber(input, result);
+    const std::optional<int> number = ParseInt(input);
+    result = number.value_or(0);
+    return number.has_value();
 }
 
 bool StringExt::TryConvert(std::string_view input, float& result) {
-    return ReadNumber(input, result);
+    const std::optional<float> number = ParseFloat(input);
+    result = number.value_or(0);
+    return number.has_value();
 }
 
 bool StringExt::TryConvert(std::string_view input, std::string& result) {
