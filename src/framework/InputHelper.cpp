@@ -10,12 +10,9 @@ namespace topfloor {
 
 std::vector<Touch> InputHelper::ScreenTouches() {
     std::vector<Touch> touches = Input::Touches();
-    // Where the engine lets the mouse stand in for a finger, that finger lies wherever the mouse is while its button
-    // is down or has just come up. It is left out here, so that the mouse is only ever made into a touch below.
-    if (Input::TouchesFromMouse() && (Input::GetMouseButton(0) || Input::GetMouseButtonUp(0))) {
-        const auto mouse = std::ranges::find(touches, Input::MousePosition(), &Touch::position);
-        if (mouse != touches.end()) touches.erase(mouse);
-    }
+    // Where the engine lets the mouse stand in for a finger, that finger is left out here, so that the mouse is only
+    // ever made into a touch below.
+    std::erase_if(touches, [](const Touch& touch) { return touch.fromMouse; });
     return touches;
 }
 

@@ -33,6 +33,7 @@ void Fingers::Press(Source source, Vec2 position, float now, std::optional<int> 
     contact.touch.fingerId = fingerId.value_or(FreeId());
     contact.touch.position = position;
     contact.touch.tapCount = TapCount(position, now);
+    contact.touch.fromMouse = source.origin == Origin::Mouse;
     contact.reported = position;
     contact.pressedAt = now;
     contacts.push_back(contact);

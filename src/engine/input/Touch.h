@@ -16,6 +16,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     /// 1 for a single tap, 2 when it follows a tap quickly at the same place, and so on.
     int tapCount = 1;
+    /// The mouse's left button standing in for a finger, where the device has no touch screen.
+    bool fromMouse = false;
 };
 
 } // namespace topfloor

@@ -80,6 +80,7 @@ TEST_F(InputTest, ATouchGoesBeganMovedStationaryEndedAcrossFrames) {
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vec2(0, 0));
+    EXPECT_FALSE(Input::GetTouch(0).fromMouse);
 
     Input::MoveFinger(0, {130, 160});
     Step();
@@ -175,6 +176,7 @@ TEST_F(InputTest, TheLeftMouseButtonStandsInForAFinger) {
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetTouch(0).fromMouse);
 
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
