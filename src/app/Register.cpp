@@ -8,6 +8,7 @@
 #include "flow/Register.h"
 #include "framework/Register.h"
 #include "sdk/Register.h"
+#include "ui/hud/Register.h"
 
 namespace topfloor {
 
@@ -19,6 +20,7 @@ void RegisterGame(ClassRegistry& classes) {
     RegisterCombat(classes);
     RegisterAi(classes);
     RegisterFlow(classes);
+    RegisterHud(classes);
     RegisterSample(classes);
 }
 

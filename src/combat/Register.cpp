@@ -2,10 +2,16 @@
 
 #include "combat/Damageable.h"
 #include "combat/Units.h"
+#include "combat/player/Register.h"
+#include "combat/props/Register.h"
+#include "combat/weapons/Register.h"
 
 namespace topfloor {
 
 void RegisterCombat(ClassRegistry& classes) {
+    RegisterCombatPlayer(classes);
+    RegisterCombatWeapons(classes);
+    RegisterCombatProps(classes);
     classes.Add<UnitsManager, Damageable>();
 }
 

@@ -12,10 +12,14 @@
 #include "economy/PlayerItem.h"
 #include "economy/RemoteConfigInitter.h"
 #include "economy/WeaponsAmmoData.h"
+#include "economy/money/Register.h"
+#include "economy/outfits/Register.h"
 
 namespace topfloor {
 
 void RegisterEconomy(ClassRegistry& classes) {
+    RegisterEconomyMoney(classes);
+    RegisterEconomyOutfits(classes);
     // Remote configuration and the tables that it may replace.
     classes.Add<RemoteConfigInitter, WeaponAmmoDataSO, BossRewardAdGoldLevelsInfoSO, BossRewardProposalSO>();
     // Sound, settings and haptics.
