@@ -7,6 +7,7 @@
 #include "combat/player/FixedJoystick.h"
 #include "combat/player/FloatingJoystick.h"
 #include "combat/player/GameInputProvider.h"
+#include "combat/player/KeyOnCharacter.h"
 #include "combat/player/PlayerColorChanger.h"
 #include "combat/player/PlayerStatsHandler.h"
 #include "combat/player/PlayerTargetUnit.h"
@@ -15,7 +16,7 @@ namespace topfloor {
 
 void RegisterCombatPlayer(ClassRegistry& classes) {
     classes.Add<Character, PlayerStatsHandler, AttackerModule, PlayerTargetUnit, GameInputProvider, FloatingJoystick,
-                FixedJoystick, Company::UI::Joystick, PlayerColorChanger, StealthPerk>();
+                FixedJoystick, Company::UI::Joystick, PlayerColorChanger, KeyOnCharacter, StealthPerk>();
 }
 
 } // namespace topfloor
