@@ -1,0 +1,154 @@
+#include "flow/levels/GameplayFlow.h"
+
+#include <algorithm>
+
+#include "ai/EnemyCollection.h"
+#include "economy/AudioManager.h"
+#include "economy/IngameSettings.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "flow/camera/CameraController2.h"
+#include "flow/levels/GameConnector.h"
+#include "framework/ShakeTransform.h"
+
+namespace topfloor {
+namespace {
+
+/// The first slow-motion scale, from which the game eases further down.
+constexpr float slowmoStartScale = 0.6f;
+constexpr float slowmoDistance = 0.8f;
+constexpr float slowmoDistanceSpeed = 0.25f;
+constexpr float slowmoReturnSpeed = 0.03f;
+// Shares of the way that the time scale covers each frame, and where each phase ends.
+constexpr float slowingStep = 0.07f;
+constexpr float slowingEnd = 0.55f;
+constexpr float returnStep = 0.03f;
+constexpr float returnEnd = 1.05f;
+constexpr int frameRate = 60;
+
+} // namespace
+
+void GameplayFlow::Describe(Fields<GameplayFlow>& fields) {
+    fields.Add("shakeDeath", &GameplayFlow::shakeDeath);
+    fields.Add("shakeKill", &GameplayFlow::shakeKill);
+    fields.Add("shakeKillWeak", &GameplayFlow::shakeKillWeak);
+    fields.Add("comboKillColors", &GameplayFlow::comboKillColors);
+    fields.Add("noPhaseTwo", &GameplayFlow::noPhaseTwo);
+}
+
+void GameplayFlow::Start() {
+    Time::SetScale(timeScaleDefault);
+    Time::SetTargetFrameRate(frameRate);
+    // Several fingers at once are for the developer panel's gestures, and there is no panel in play.
+    Input::SetMultiTouchEnabled(false);
+
+    if (EnemyCollection::instance) {
+        EnemyCollection::instance->EventEnemyDamage += {this, &GameplayFlow::OnEnemyDamage};
+        EnemyCollection::instance->EventEnemyKill += {this, &GameplayFlow::OnEnemyKill};
+    }
+}
+
+void GameplayFlow::Update() {
+    SlowmoUpdate();
+    KillComboUpdate(Time::Delta());
+}
+
+void GameplayFlow::GoSlowMo() {
+    if (CameraController2::instance)
+        CameraController2::instance->ChangeCamDistance(slowmoDistance, slowmoDistanceSpeed);
+    Time::SetScale(slowmoStartScale);
+    slowmoEnter = true;
+    phaseTwo = false;
+}
+
+void GameplayFlow::SlowmoUpdate() {
+    // Eased by frames, not by time: the curve is tuned to sixty of them a second.
+    if (slowmoEnter) {
+        Time::SetScale(Lerp(Time::Scale(), timeScaleSlowmo, slowingStep));
+        if (Time::Scale() < slowingEnd) {
+            Time::SetScale(timeScaleSlowmo);
+            if (!noPhaseTwo) {
+                phaseTwo = true;
+                if (CameraController2::instance) CameraController2::instance->ResetCamDistance(slowmoReturnSpeed);
+            }
+            slowmoEnter = false;
+        }
+    } else if (phaseTwo) {
+        Time::SetScale(Lerp(Time::Scale(), timeScaleDefault, returnStep));
+        if (Time::Scale() > returnEnd) {
+            phaseTwo = false;
+            Time::SetScale(timeScaleDefault);
+        }
+    }
+}
+
+void GameplayFlow::KillComboUpdate(float deltaTime) {
+    if (!killComboStarted) return;
+    killComboTimer += deltaTime;
+    if (killComboCollectionPhase) {
+        if (killComboTimer > killComboCollectionPhaseTime) {
+            if (killComboN >= 2) NotifyComboKill(killComboN - 2);
+            killComboCollectionPhase = false;
+            killComboTimer = 0;
+        }
+    } else if (killComboTimer > killComboAdditionalPhaseTime) {
+        killComboN = 0;
+        killComboStarted = false;
+    }
+}
+
+void GameplayFlow::KillComboRefresh() {
+    killComboTimer = 0;
+    ++killComboN;
+    if (!killComboStarted) {
+        killComboStarted = true;
+        killComboCollectionPhase = true;
+    } else if (!killComboCollectionPhase) {
+        NotifyComboKill(killComboN - 2);
+    }
+}
+
+void GameplayFlow::NotifyComboKill(int nMode) {
+    const int last = static_cast<int>(killComboWords.size()) - 1;
+    const int i = std::min(nMode, last);
+    if (nMode <= last) {
+        if (const Ref<Component> player = GameConnector::Player().As<Component>()) {
+            AudioManager::PlayAtPosition(killComboAudio[i], player->GetTransform().Position());
+        }
+    }
+}
+
+void GameplayFlow::ShakeKill() {
+    if (shakeKill && ShakeTransform::instance) ShakeTransform::AddShakeEvent(shakeKill, Vec3(0));
+}
+
+void GameplayFlow::ShakeKillWeak() {
+    if (shakeKillWeak && ShakeTransform::instance) ShakeTransform::AddShakeEvent(shakeKillWeak, Vec3(0));
+}
+
+void GameplayFlow::ShakeDeath() {
+    if (shakeDeath && ShakeTransform::instance) ShakeTransform::AddShakeEvent(shakeDeath, Vec3(0));
+}
+
+void GameplayFlow::OnEnemyDamage(EnemyFSM&) {
+    SingletonHaptic::ForceHaptic(HapticType::MediumImpact);
+}
+
+void GameplayFlow::OnEnemyKill(EnemyFSM&) {
+    ShakeKill();
+    KillComboRefresh();
+    SingletonHaptic::ForceHaptic(HapticType::MediumImpact);
+}
+
+void GameplayFlow::OnPlayerDamage(bool direct) {
+    if (!direct) return;
+    ShakeDeath();
+    SingletonHaptic::ForceHaptic(HapticType::Warning);
+}
+
+void GameplayFlow::OnPlayerDeath() {
+    ShakeDeath();
+    SingletonHaptic::ForceHaptic(HapticType::Failure);
+}
+
+} // namespace topfloor
