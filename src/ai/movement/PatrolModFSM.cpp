@@ -64,8 +64,8 @@ void PatrolModFSM::SetVelocity(Vec3 velocity) {
 
 void PatrolModFSM::Act(float delta) {
     switch (patrolMode) {
-    case PatrolMode::Patrol: return PatrolStep(delta);
-    case PatrolMode::Rotation: return RotationStep();
+        case PatrolMode::Patrol: return PatrolStep(delta);
+        case PatrolMode::Rotation: return RotationStep();
     }
     throw std::out_of_range("The patrol has no mode " + std::to_string(static_cast<int>(patrolMode)));
 }
@@ -192,13 +192,13 @@ void PatrolModFSM::TurnAround() {
     if (animator) animator->SetSpeed(animRotationTimeReference / rotationTime);
     std::string_view trigger;
     switch (rotationStyle) {
-    case RotationStyle::LeftRight: trigger = k == 1 ? ANIMATOR_ROTATER : ANIMATOR_ROTATEL; break;
-    case RotationStyle::RightLeft: trigger = k == 1 ? ANIMATOR_ROTATEL : ANIMATOR_ROTATER; break;
-    case RotationStyle::RightRight: trigger = ANIMATOR_ROTATER; break;
-    case RotationStyle::LeftLeft: trigger = ANIMATOR_ROTATEL; break;
-    case RotationStyle::Random: trigger = Random::Value() > 0.5f ? ANIMATOR_ROTATEL : ANIMATOR_ROTATER; break;
-    default:
-        throw std::out_of_range("The patrol has no turn style " + std::to_string(static_cast<int>(rotationStyle)));
+        case RotationStyle::LeftRight: trigger = k == 1 ? ANIMATOR_ROTATER : ANIMATOR_ROTATEL; break;
+        case RotationStyle::RightLeft: trigger = k == 1 ? ANIMATOR_ROTATEL : ANIMATOR_ROTATER; break;
+        case RotationStyle::RightRight: trigger = ANIMATOR_ROTATER; break;
+        case RotationStyle::LeftLeft: trigger = ANIMATOR_ROTATEL; break;
+        case RotationStyle::Random: trigger = Random::Value() > 0.5f ? ANIMATOR_ROTATEL : ANIMATOR_ROTATER; break;
+        default:
+            throw std::out_of_range("The patrol has no turn style " + std::to_string(static_cast<int>(rotationStyle)));
     }
     if (animator) animator->SetTrigger(trigger);
 }

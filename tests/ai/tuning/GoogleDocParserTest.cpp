@@ -1,9 +1,8 @@
-#include "ai/tuning/GoogleDocParser.h"
-
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
+#include "ai/tuning/GoogleDocParser.h"
 
 namespace topfloor {
 namespace {
@@ -32,11 +31,9 @@ TEST(GoogleDocParser, LinesEndAtAnyLineBreakAndCutsDropNotesAndEmptyRows) {
         std::string line;
         std::vector<std::string> kept;
     } cuts[] = {
-        {"a,b,c", {"a,b,c"}},
-        {"a,b,,note, after a gap", {"a,b"}}, // the third cell is empty: only the first two stay
-        {",,,,,", {}},                        // an empty spreadsheet row vanishes
-        {",,a", {}},
-        {"a,,", {"a"}},
+        {"a,b,c", {"a,b,c"}}, {"a,b,,note, after a gap", {"a,b"}}, // the third cell is empty: only the first two stay
+        {",,,,,", {}},                                             // an empty spreadsheet row vanishes
+        {",,a", {}},          {"a,,", {"a"}},
     };
     for (const auto& cut : cuts) {
         std::vector<std::string> lines{cut.line};
@@ -52,7 +49,7 @@ TEST(GoogleDocParser, QuotedPartsKeepTheirCommasAsPointsAndAnUnmatchedQuoteDrops
         {"Speed,\"1,5\",2", "Speed,1.5,2"},
         {"\"1,5\",\"2,25\"", "1.5,2.25"},
         {"a,\"1,5\",b,\"2", "a,1.5"}, // from the end of the last whole quoted part
-        {"a,b\"2,5", ""},                 // no whole quoted part: the line empties, its start too
+        {"a,b\"2,5", ""},             // no whole quoted part: the line empties, its start too
         {"plain", "plain"},
     };
     for (const auto& quote : quotes) {
@@ -95,8 +92,7 @@ TEST(GoogleDocParser, MalformedTablesAreRefusedAndStopTheReading) {
     const std::string twiceNamed = Table("guard,Speed,Speed", "{0},{1},{1}");
     for (const std::string& text : {shortTable, cellBeyondHeader, cellUnderEmptyHeader, twiceNamed}) {
         GoogleDocParser parser;
-        EXPECT_THROW(parser.ParseData(Table("sweeper,Span") + text, {"guard", "sweeper"}), std::runtime_error)
-            << text;
+        EXPECT_THROW(parser.ParseData(Table("sweeper,Span") + text, {"guard", "sweeper"}), std::runtime_error) << text;
         EXPECT_FALSE(parser.parsedData.contains("sweeper"));
     }
 }
