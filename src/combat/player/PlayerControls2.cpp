@@ -84,6 +84,9 @@ Vec2 PlayerControls2::ReadDrag() {
 }
 
 void PlayerControls2::Update() {
+    // The camera's rig may wake after the agent.
+    if (!_camera) _camera = Camera::Main();
+    if (!cameraController) cameraController = CameraController2::instance;
     ReadTouches();
     if (!levelStart || !levelStart->GameStarted()) return;
     if (holding) HideTutor();
