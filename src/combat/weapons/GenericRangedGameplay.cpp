@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Objects.h"
+#include "flow/levels/GameplayFlow.h"
 #include "framework/Helper.h"
 
 namespace topfloor {
@@ -252,6 +253,8 @@ namespace topfloor {
 
 void GenericRangedGameplay::BreakHit(const RaycastHit&, Vec3) {}
 
-void GenericRangedGameplay::GoSlowMo() {}
+void GenericRangedGameplay::GoSlowMo() {
+    if (GameplayFlow::instance) GameplayFlow::instance->GoSlowMo();
+}
 
 } // namespace topfloor

@@ -5,6 +5,7 @@
 #include "ai/EnemyRagdoll.h"
 #include "ai/NoiseTransmitter.h"
 #include "combat/Damageable.h"
+#include "combat/player/Character.h"
 #include "combat/weapons/AutoTargeting.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -248,7 +249,7 @@ bool PlayerProjectile::BreakGlass(Collider&) {
 void PlayerProjectile::BreakTarget(const Ref<ITargetable>&, Vec3) {}
 
 bool PlayerProjectile::IsAgent(const Collider& other) {
-    return other.GetObject().Layer() == Layers::Index("Character");
+    return other.GetComponentInParent<Character>().IsSet();
 }
 
 } // namespace topfloor
