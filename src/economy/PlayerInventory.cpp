@@ -123,7 +123,7 @@ void PlayerInventory::ApplyItem(const Ref<PlayerItem>& item) {
     // Health, armour and money act on the player at once and are never kept.
     if (const Ref<PlayerHealthItem> health = item.As<PlayerHealthItem>()) return health->Apply(PlayerStats());
     if (const Ref<PlayerArmorItem> armor = item.As<PlayerArmorItem>()) return armor->Apply(PlayerStats());
-    if (item.As<PlayerMoneyItem>()) return;
+    if (const Ref<PlayerMoneyItem> money = item.As<PlayerMoneyItem>()) return money->Apply(PlayerStats());
     // A perk or upgrade that found no free slot is dropped.
     Save();
 }

@@ -6,6 +6,7 @@
 #include "combat/player/PlayerStatsHandler.h"
 #include "economy/RemoteConfigInitter.h"
 #include "economy/WeaponsAmmoData.h"
+#include "economy/money/MoneyAdder.h"
 #include "economy/outfits/CharacterCustomization.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/particles/ParticleSystem.h"
@@ -184,6 +185,13 @@ void PlayerMoneyItem::Appear() {
         return;
     }
     money = FrameworkExtensions::Random(possibleMoney);
+}
+
+void PlayerMoneyItem::Apply(const Ref<PlayerStatsHandler>& stats) {
+    const Ref<SceneObject> shown =
+        SpawnPickupEffect(Ref<SceneObject>(&effect->GetObject()), &stats->GetTransform(), false);
+    if (shown.IsSet()) shown->GetComponent<ParticleSystem>()->Play();
+    MoneyAdder::AddGold(money, "shop_money");
 }
 
 void PlayerMoneyItem::LoadMoneyAmounts() {

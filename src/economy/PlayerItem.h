@@ -141,6 +141,8 @@ public:
 
     /// Draws the worth of the present offer.
     void Appear();
+    /// Pays the present offer into the player's balance, with a burst over the player.
+    void Apply(const Ref<PlayerStatsHandler>& stats);
     /// Takes the amounts from the remote configuration when it gives any. A list that cannot be read whole keeps
     /// the shipped amounts, with a warning.
     void LoadMoneyAmounts();
