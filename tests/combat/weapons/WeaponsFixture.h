@@ -42,7 +42,7 @@ protected:
     /// A guard of three hit points at (x, 0, z).
     static std::string Guard(const std::string& name, float x, float z) {
         return "{name: " + name + ", layer: Character, at: [" + std::to_string(x) + ", 0, " + std::to_string(z) +
-               "], CountingEnemy: {}, DiaryMovement: {}, Damageable: {health: 3},"
+               "], CountingEnemy: {id: dummy}, DiaryMovement: {}, Damageable: {health: 3},"
                " CapsuleCollider: {radius: 0.3, height: 1.8, center: [0, 0.9, 0]}}";
     }
     /// A wall across the z axis, 2 wide, at (x, 0, z).
@@ -55,7 +55,8 @@ protected:
     void LoadLevel(const std::vector<std::string>& things) {
         std::string yaml =
             R"([{name: Registry, EnemyCollection: {blockedMask: [Walls]}}, {name: Bus, NoiseTransmitter: {}},
-                               {name: Timers, SingletonTimer: {}})";
+                               {name: Timers, SingletonTimer: {}},
+                               {name: Tuning, DataManager: {movementSO: {dataArray: [{MovementModData: {id: dummy}}]}}})";
         for (const std::string& thing : things) yaml += ", " + thing;
         LoadScene(yaml + "]");
         Step();
