@@ -1,5 +1,6 @@
 #include "combat/props/LootOnDeath.h"
 
+#include "combat/player/Character.h"
 #include "combat/player/KeyOnCharacter.h"
 #include "economy/money/CoinDrop.h"
 #include "economy/money/MoneyDrop.h"
@@ -67,7 +68,9 @@ void LootOnDeath::DropMoney(int amount) {
 void LootOnDeath::DropLoot() {
     if (!key.IsSet()) return;
     if (keyGlowEffect) keyGlowEffect->GetObject().SetActive(false);
-    if (GameConnector::instance && GameConnector::PlayerKeyOnChar()) GameConnector::PlayerKeyOnChar()->TakeKey(key);
+    if (!GameConnector::instance || !GameConnector::Player()) return;
+    if (const Ref<KeyOnCharacter> carrier = GameConnector::Player()->GetComponent<KeyOnCharacter>())
+        carrier->TakeKey(key);
 }
 
 void LootOnDeath::OnDeath() {
