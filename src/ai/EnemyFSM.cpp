@@ -2,6 +2,8 @@
 
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyRagdoll.h"
+#include "ai/senses/HearAlertMarkerModFSM.h"
+#include "ai/senses/TargetingModFSM.h"
 #include "combat/Damageable.h"
 
 namespace topfloor {
@@ -42,13 +44,27 @@ void EnemyFSM::GetHit(float damage, Vec3 killImpulse) {
     damageable->DoDamage(damage, -killImpulse, killImpulse);
 }
 
+void EnemyFSM::Awake() {
+    targeting = GetComponent<TargetingModFSM>();
+}
+
 void EnemyFSM::Start() {
+    ReadGoogleDocConfig();
+    SetupAllDataUsers();
     moving = GetComponent<MovementModFSM>();
+    hearing = GetComponent<HearAlertMarkerModFSM>();
+    shooting = GetComponent<ShootingModFSM>();
     damageable = GetComponent<Damageable>();
     ragdoll = GetComponent<EnemyRagdoll>();
     SwitchCurrent(*moving);
     damageable->EventDamage += {this, &EnemyFSM::OnDamaged};
     damageable->EventDeath += {this, &EnemyFSM::OnDied};
+}
+
+void EnemyFSM::Alert(Vec3 noisePos) {
+    if (current && current == shooting) return;
+    if (current != hearing) SwitchCurrent(*hearing);
+    hearing->Alert(noisePos, false);
 }
 
 void EnemyFSM::OnDamaged(float, Vec3) {

@@ -3,11 +3,27 @@
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyRagdoll.h"
 #include "ai/NoiseTransmitter.h"
+#include "ai/body/BodyPing.h"
+#include "ai/body/EnemyArrow.h"
+#include "ai/body/NoHitBetweenPhases.h"
+#include "ai/body/NoHitToShield.h"
+#include "ai/guards/GoldenJohnnyFSM.h"
+#include "ai/movement/PatrolModFSM.h"
+#include "ai/movement/RunAwayModFSM.h"
+#include "ai/movement/SweepModFSM.h"
+#include "ai/tuning/DataManager.h"
 
 namespace topfloor {
 
 void RegisterAi(ClassRegistry& classes) {
     classes.Add<EnemyCollection, NoiseTransmitter, EnemyRagdoll>();
+    classes.Add<DataManager, MovementDataCollection, ShootingDataCollection, HearAlertDataCollection,
+                BossPhasesDataCollection, TargetingDataCollection>();
+    classes.Add<DataProvider, MovementModData, ShootingModData, HearAlertModData, BossPhasesModData,
+                TargetingModData>();
+    classes.Add<PatrolModFSM, PatrolModData, SweepModFSM, SweepModData, RunAwayModFSM, RunAwayModData>();
+    classes.Add<GoldenJohnnyFSM>();
+    classes.Add<EnemyArrow, BodyPing, NoHitBetweenPhases, NoHitToShield>();
 }
 
 } // namespace topfloor

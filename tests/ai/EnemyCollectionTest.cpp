@@ -30,13 +30,14 @@ public:
 constexpr const char* level = R"([
     {name: Registry, EnemyCollection: {blockedMask: [Walls]}},
     {name: Bus, NoiseTransmitter: {}},
+    {name: Tuning, DataManager: {movementSO: {dataArray: [{MovementModData: {id: dummy}}]}}},
     {name: Wall, layer: Walls, at: [0, 0, 3], BoxCollider: {size: [2, 2, 0.2]}},
     {name: WallLeft, layer: Walls, at: [-11.25, 0, 3], BoxCollider: {size: [1.5, 2, 0.2]}},
     {name: WallRight, layer: Walls, at: [-8.75, 0, 3], BoxCollider: {size: [1.5, 2, 0.2]}},
-    {name: Behind, at: [0, 0, 5], CountingEnemy: {}, DiaryMovement: {}, Damageable: {health: 2}, Ear: {}},
-    {name: Doorway, at: [-10, 0, 6], CountingEnemy: {}, DiaryMovement: {}, Damageable: {health: 2}, Ear: {}},
-    {name: Beside, at: [-11, 0, 5], CountingEnemy: {}, DiaryMovement: {}, Damageable: {health: 2}, Ear: {}},
-    {name: Open, at: [12, 0, 12], CountingEnemy: {}, DiaryMovement: {}, Damageable: {health: 2}, Ear: {}},
+    {name: Behind, at: [0, 0, 5], CountingEnemy: {id: dummy}, DiaryMovement: {}, Damageable: {health: 2}, Ear: {}},
+    {name: Doorway, at: [-10, 0, 6], CountingEnemy: {id: dummy}, DiaryMovement: {}, Damageable: {health: 2}, Ear: {}},
+    {name: Beside, at: [-11, 0, 5], CountingEnemy: {id: dummy}, DiaryMovement: {}, Damageable: {health: 2}, Ear: {}},
+    {name: Open, at: [12, 0, 12], CountingEnemy: {id: dummy}, DiaryMovement: {}, Damageable: {health: 2}, Ear: {}},
     {name: Crate, at: [0, 0, -2], Damageable: {health: 1}}])";
 
 class Enemies : public EngineTest {

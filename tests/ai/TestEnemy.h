@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ai/EnemyFSM.h"
+#include "ai/senses/HearAlertMarkerModFSM.h"
 #include "combat/Units.h"
 
 namespace topfloor {
@@ -11,13 +12,44 @@ namespace topfloor {
 /// A movement module that writes what its master does to it.
 class DiaryMovement : public MovementModFSM {
 public:
-    void Act(float) override {}
+    void Act(float) override { diary.push_back("act"); }
     void Interrupt() override { diary.push_back("interrupt"); }
     bool isFinished() override { return false; }
     void Disable() override { diary.push_back("disable"); }
     float GetPrevAng() override { return 0; }
 
     std::vector<std::string> diary;
+};
+
+/// A hearing module that writes down the alarms and noises that reach it.
+class DiaryHearing : public HearAlertMarkerModFSM {
+public:
+    void Act(float) override {}
+    void Interrupt() override { diary.push_back("interrupt"); }
+    bool isFinished() override { return false; }
+    void Disable() override { diary.push_back("disable"); }
+    bool CanHear(Vec3) override { return true; }
+    void Hear(Vec3) override { diary.push_back("hear"); }
+    void Alert(Vec3 position, bool retranslation) override {
+        diary.push_back(retranslation ? "alert passed on" : "alert");
+        alertedAt = position;
+    }
+    bool IsAlerted() override { return false; }
+
+    std::vector<std::string> diary;
+    Vec3 alertedAt{};
+};
+
+/// A shooting module that only counts its interruptions.
+class DiaryShooting : public ShootingModFSM {
+public:
+    void Act(float) override {}
+    void Interrupt() override { ++interrupts; }
+    bool isFinished() override { return false; }
+    void Disable() override {}
+    void ResetFieldOfView() override {}
+
+    int interrupts = 0;
 };
 
 /// The plainest enemy: its transition table only counts its frames.

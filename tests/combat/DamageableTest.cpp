@@ -35,7 +35,8 @@ protected:
     void LoadGuardAndCrate() {
         LoadScene(R"([
             {name: Registry, EnemyCollection: {}},
-            {name: Guard, CountingEnemy: {}, DiaryMovement: {}, Shield: {},
+            {name: Tuning, DataManager: {movementSO: {dataArray: [{MovementModData: {id: dummy}}]}}},
+            {name: Guard, CountingEnemy: {id: dummy}, DiaryMovement: {}, Shield: {},
              Damageable: {health: 3, healthPoints: [
                 {bar: Bar0, barBack: Back0, barOutline: Line0},
                 {bar: Bar1, barBack: Back1, barOutline: Line1},

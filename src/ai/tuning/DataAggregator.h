@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/tuning/GoogleDocParser.h"
+#include "engine/scene/Behaviour.h"
+
+namespace topfloor {
+
+/// What gathers an enemy's tuning: at its start it reads the difficulty text of the configured index, refreshes the
+/// records of its object's modules from the current difficulty row, and hands each module its record.
+class DataAggregator : public Behaviour {
+public:
+    static void Describe(Fields<DataAggregator>& fields);
+
+    const std::string& ID() const { return id; }
+
+    /// Reads the configured difficulty text for this object's tables. A missing text falls back to the first one,
+    /// and without any the records keep their authored values; a malformed one is reported and read no further.
+    void ReadGoogleDocConfig();
+    /// Refreshes the record of each data user of the object, in component order, and sets the user up with it.
+    void SetupAllDataUsers();
+    /// The record ids of the object's data users, each once.
+    std::vector<std::string> GetPossibleTables() const;
+
+    /// The name of the difficulty text of an index.
+    static std::string TextName(int index) { return "AdaptiveData_" + std::to_string(index); }
+
+protected:
+    void Start() override;
+
+    std::string id;
+    std::shared_ptr<GoogleDocParser> googleDocParser;
+};
+
+} // namespace topfloor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ai/tuning/DataCollection.h"
+#include "framework/SingletonMono.h"
+#include "framework/ValueReferences.h"
+
+namespace topfloor {
+
+/// The level's tuning records, one collection per kind of module, and the difficulty row that the enemies read.
+/// It wakes before the enemies start, and makes its working lists then.
+class DataManager : public SingletonMono<DataManager> {
+public:
+    static void Describe(Fields<DataManager>& fields);
+
+    /// Makes the working list of each collection.
+    void Init();
+    /// The current difficulty row, 0 to 11.
+    int Difficulty() const { return difficulty.Value(); }
+
+    /// The record for a module, from the collection of the module's kind, by the enemy's table id. A user of no
+    /// known kind, or an id without a record, is an error.
+    static std::shared_ptr<IDataProvider> GetDataByTypeAndID(IDataUser* user, const std::string& id);
+    /// Puts the record in the place of the working record of its id, in the collection of its kind, until the scene
+    /// ends; the authored list stays.
+    static void SetDataByType(const std::shared_ptr<IDataProvider>& provider);
+
+private:
+    void Awake() override { Init(); }
+    static DataManager& Instance();
+
+    IntegerReference difficulty;
+    Ref<MovementDataCollection> movementSO;
+    Ref<ShootingDataCollection> shootingSO;
+    Ref<HearAlertDataCollection> hearingSO;
+    Ref<BossPhasesDataCollection> bossPhasesSO;
+    Ref<TargetingDataCollection> targetingSO;
+};
+
+} // namespace topfloor
