@@ -7,6 +7,8 @@
 #include "combat/Register.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Capture.h"
 #include "framework/Register.h"
 #include "support/EngineTest.h"
 
@@ -161,6 +163,37 @@ TEST_F(Guards, ASweeperSweepsAsWideAsItsDifficultyRowSaysAndPausesFacingAhead) {
     EXPECT_NEAR(Yaw("Sweeper"), 90, 0.01f) << "pausing";
     Play(1);
     EXPECT_GT(std::abs(Yaw("Sweeper") - 90), 5) << "sweeping again";
+}
+
+/// The range's guards seen from the agent's camera height: a guard, a golden guard and a sweeper standing, and a guard
+/// that the first shot of the level killed.
+class GuardsOnShow : public Guards {
+protected:
+    static constexpr glm::ivec2 size{540, 960};
+
+    GuardsOnShow() {
+        Services::Install<Window>(Window::Options{.size = size, .visible = false});
+        LoadGuards(R"({template: enemies/guard, name: Standing, at: [-1.5, 0, 3], turn: 180},
+            {template: enemies/golden_guard, name: Golden, at: [1.5, 0, 3], turn: 180},
+            {template: enemies/sweeper, name: Sweeper, at: [0, 0, 6], turn: 180},
+            {template: enemies/guard, name: Fallen, at: [0, 0, 1.5], turn: 180},
+            {name: FloorTile, at: [0, -0.05, 3], scale: [12, 0.1, 14], MeshFilter: {mesh: rooms/floor_tile},
+             MeshRenderer: {materials: [materials/sample/lit]}},
+            {name: Sun, turn: [52, -35, 0], Light: {}},
+            {name: Camera, at: [0, 8, -4], turn: [50, 0, 0], Camera: {fieldOfView: 45, backgroundColor: 9fc4e8}})");
+    }
+};
+
+TEST_F(GuardsOnShow, TheKilledGuardLiesWhileTheOthersStand) {
+    Get<GoldenJohnnyFSM>("Fallen")->GetHit(1, {0, 1, 4});
+    Play(2);
+    for (const char* standing : {"Standing", "Golden", "Sweeper"}) {
+        EXPECT_GT(Named(standing).FindChild("Hips/Spine/Chest/Neck/Head")->GetTransform().Position().y, 1.5f);
+    }
+    EXPECT_LT(Named("Fallen").FindChild("Hips/Spine/Chest/Neck/Head")->GetTransform().Position().y, 0.6f);
+    if (const char* directory = std::getenv("TOPFLOOR_PICTURE_DIR")) {
+        SavePng(std::string(directory) + "/guards.png", size, Use<Window>().ReadPixels());
+    }
 }
 
 } // namespace
