@@ -1,7 +1,17 @@
 #include "app/WakeOrder.h"
 
+#include "ai/EnemyCollection.h"
+#include "combat/Units.h"
+#include "combat/player/Character.h"
+#include "economy/PlayerInventory.h"
 #include "economy/RemoteConfigInitter.h"
 #include "flow/FloorPlan.h"
+#include "flow/camera/CameraController2.h"
+#include "flow/levels/GameConnector.h"
+#include "flow/levels/LevelEndFunctions.h"
+#include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelStart.h"
+#include "framework/SchemeSwapper.h"
 #include "framework/SingletonTimer.h"
 
 namespace topfloor {
@@ -10,10 +20,30 @@ WakeOrder GameWakeOrder() {
     // Entries are &ClassOf<T>(). Whatever reads the cached remote configuration, or finds the player's parts, comes
     // after the class that fills them in.
     return {
-        // Timers first, since anything may arm one as it wakes; then the remote tuning that the rest reads. The floor,
-        // its walls and the navigation mesh are there before anything in the level looks for them.
-        .first = {&ClassOf<SingletonTimer>(), &ClassOf<RemoteConfigInitter>(), &ClassOf<FloorPlan>()},
-        .last = {},
+        .first =
+            {
+                // Timers first, since anything may arm one as it wakes; then the remote tuning that the rest reads.
+                &ClassOf<SingletonTimer>(),
+                &ClassOf<RemoteConfigInitter>(),
+                // The floor, its walls and the navigation mesh are there before anything in the level looks for them.
+                &ClassOf<FloorPlan>(),
+                // The agent's parts, the saved progress and the camera, which the registries and the level's start
+                // read.
+                &ClassOf<GameConnector>(),
+                &ClassOf<LevelManager>(),
+                &ClassOf<CameraController2>(),
+                &ClassOf<SchemeSwapper>(),
+                // The registries gather their members once the scene's look is settled.
+                &ClassOf<UnitsManager>(),
+                &ClassOf<EnemyCollection>(),
+                // Started before the level start: the body switches itself off, which the start then switches on, the
+                // inventory is there to be loaded, and the level's end listens for the agent's death.
+                &ClassOf<Character>(),
+                &ClassOf<PlayerInventory>(),
+                &ClassOf<LevelEndFunctions>(),
+            },
+        // Last, so that everything that listens for the start of play has subscribed when it comes.
+        .last = {&ClassOf<LevelStart>()},
     };
 }
 

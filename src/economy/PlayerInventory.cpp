@@ -1,6 +1,8 @@
 #include "economy/PlayerInventory.h"
 
 #include "economy/ItemsCollection.h"
+#include "economy/outfits/OutfitsManager.h"
+#include "economy/outfits/PlayerSkin.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Objects.h"
 #include "engine/storage/Prefs.h"
@@ -44,6 +46,22 @@ PlayerInventory::PlayerInventory() : upgradesSlots(2) {}
 
 void PlayerInventory::Awake() {
     Init();
+}
+
+void PlayerInventory::Start() {
+    TakeOutfitWeapon();
+    if (OutfitsManager::instance) OutfitsManager::instance->EventSkinChanged += {this, [this] { TakeOutfitWeapon(); }};
+}
+
+void PlayerInventory::TakeOutfitWeapon() {
+    if (!OutfitsManager::instance) return;
+    if (const Ref<PlayerSkin> skin = OutfitsManager::instance->GetSelectedSkin(); skin.IsSet())
+        defaultWeaponSlot.SetItem(skin->defaultWeapon);
+}
+
+PlayerInventorySlot& PlayerInventory::GetDefaultWeaponSlot() {
+    TakeOutfitWeapon();
+    return defaultWeaponSlot;
 }
 
 void PlayerInventory::Init() {
@@ -152,6 +170,7 @@ void PlayerInventory::Load() {
         return;
     }
     itemsCollection->Load();
+    TakeOutfitWeapon();
     const std::string secondary = Prefs::GetString(PREF_SECONDARY_WEAPON);
     secondaryWeaponSlot.SetItem(secondary.empty() ? Ref<PlayerWeapon>() : itemsCollection->GetWeaponById(secondary));
     for (int i = 0; i < MAX_PERK_SLOTS; ++i) {

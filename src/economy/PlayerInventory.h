@@ -32,7 +32,8 @@ public:
 
     PlayerInventory();
 
-    PlayerInventorySlot& GetDefaultWeaponSlot() { return defaultWeaponSlot; }
+    /// The default weapon: always the worn outfit's.
+    PlayerInventorySlot& GetDefaultWeaponSlot();
     PlayerInventorySlot& GetSecondaryWeaponSlot() { return secondaryWeaponSlot; }
     /// Empties the weapon slot and the upgrade slots, in memory and in the store; the upgrades are not undone.
     void ClearSecondaryWeaponSlot();
@@ -88,9 +89,12 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     static void ReportDuplicatePerk();
+    /// Puts the worn outfit's default weapon into the default slot.
+    void TakeOutfitWeapon();
 };
 
 } // namespace topfloor

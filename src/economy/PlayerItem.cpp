@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "combat/modifiers/WeaponModificationSO.h"
 #include "economy/RemoteConfigInitter.h"
 #include "economy/WeaponsAmmoData.h"
+#include "economy/outfits/CharacterCustomization.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Objects.h"
@@ -108,8 +110,11 @@ void PlayerWeaponUpgrade::Describe(Fields<PlayerWeaponUpgrade>& fields) {
 }
 
 void PlayerWeaponUpgrade::Apply() {
-    // Handing the modifications to the held weapon belongs to the character's customisation, which is not in the
-    // game yet; until then an upgrade changes nothing on the weapon.
+    // Without an agent in the scene there is no weapon to change; the slot still keeps the upgrade for the next level.
+    const Ref<CharacterCustomization>& customization = CharacterCustomization::instance;
+    if (!customization) return;
+    const std::vector<Ref<IWeaponModification>> modifications(upgrades.begin(), upgrades.end());
+    customization->AddWeaponUpgrade(modifications);
 }
 
 Ref<SceneObject> SpawnPickupEffect(const Ref<SceneObject>& effect, const Ref<Transform>& parent, bool worldRotation) {

@@ -13,6 +13,7 @@ namespace topfloor {
 class ParticleSystem;
 class Sprite;
 class Transform;
+class WeaponModificationSO;
 
 /// What a shop card shows beside an item: a line of text and a picture.
 struct PlayerItemShopInfo {
@@ -102,7 +103,7 @@ public:
     virtual void Remove() {}
 
     /// The modification assets that `Apply` hands to the held weapon.
-    std::vector<Ref<Asset>> upgrades;
+    std::vector<Ref<WeaponModificationSO>> upgrades;
 };
 
 /// Makes the effect that marks a pickup: a copy of `effect` under `parent`, just above it, at unit scale, turned as

@@ -6,6 +6,7 @@
 #include "economy/WeaponsAmmoData.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "flow/camera/CameraController2.h"
 
 namespace topfloor {
 
@@ -83,6 +84,10 @@ void RemoteConfigInitter::Awake() {
     adaptiveStartLevel = config.adaptive_start_level;
     adaptiveAvgPerLevel = config.adaptive_avg_per_level;
     TakeRemoteTables(config);
+}
+
+void RemoteConfigInitter::Start() {
+    if (CameraController2::instance) CameraController2::instance->thirdPerson = thirdPerson.Value();
 }
 
 namespace {

@@ -72,6 +72,8 @@ public:
 
 private:
     void Awake() override;
+    /// Hands the third-person choice to the level's camera.
+    void Start() override;
     void TakeRemoteTables(const struct VantorGameConfig& config);
 
     Ref<BossRewardProposalSO> bossRewardData;

@@ -2,9 +2,14 @@
 
 #include "flow/FloorPlan.h"
 #include "flow/camera/CameraController2.h"
+#include "flow/exits/ElevatorStart.h"
 #include "flow/exits/LevelEndNode.h"
+#include "flow/exits/PlayerTransitionsHandler.h"
+#include "flow/levels/GameConnector.h"
 #include "flow/levels/GameplayFlow.h"
+#include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelStart.h"
 #include "flow/levels/LevelsFlow.h"
 #include "flow/props/DoorScript.h"
 
@@ -12,7 +17,9 @@ namespace topfloor {
 
 void RegisterFlow(ClassRegistry& classes) {
     classes.Add<FloorPlan>();
-    classes.Add<CameraController2, LevelManager, LevelsFlow, LevelPack, GameplayFlow, LevelEndNode, DoorScript>();
+    classes.Add<GameConnector, LevelManager, LevelsFlow, LevelPack, LevelStart, LevelEndFunctions, GameplayFlow>();
+    classes.Add<CameraController2>();
+    classes.Add<LevelEndNode, ElevatorStart, PlayerTransitionsHandler, DoorScript>();
 }
 
 } // namespace topfloor

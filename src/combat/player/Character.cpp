@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tween/Tween.h"
+#include "flow/levels/LevelEndFunctions.h"
 
 namespace topfloor {
 namespace {
@@ -41,6 +42,8 @@ void Character::Start() {
     Vec3 euler = GetTransform().EulerAngles();
     euler.y = 0;
     GetTransform().SetEulerAngles(euler);
+    if (LevelEndFunctions::instance)
+        LevelEndFunctions::instance->EventGameplayFinished += {this, &Character::OnGameplayEnd};
     for (const Ref<Transform>& holder : rendererHolders) {
         if (!holder) continue;
         for (const Ref<Renderer>& found : holder->GetObject().GetComponentsInChildren<Renderer>(Search::All)) {

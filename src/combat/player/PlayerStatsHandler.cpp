@@ -15,6 +15,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Ragdoll.h"
 #include "engine/physics/Rigidbody.h"
+#include "flow/camera/CameraController2.h"
+#include "flow/levels/LevelEndFunctions.h"
+#include "flow/levels/LevelStart.h"
 #include "framework/SingletonTimer.h"
 
 namespace topfloor {
@@ -85,14 +88,22 @@ void PlayerStatsHandler::Start() {
     }
     UpdateBar();
     EventHealthChange();
-    if (const Ref<FloatingJoystick> joystick = Joystick::instance.As<FloatingJoystick>()) {
+    if (LevelEndFunctions::instance) {
+        LevelEndFunctions::instance->EventGameplayFinished += {this, &PlayerStatsHandler::FadeBar};
+    }
+    AppearBar();
+    if (const Ref<FloatingJoystick> joystick =
+            Joystick::instance ? Joystick::instance.As<FloatingJoystick>() : nullptr) {
         joystick->EventAppear += {this, &PlayerStatsHandler::OnJoystickAppear};
     }
 }
 
 void PlayerStatsHandler::Update() {
-    if (GetTransform().Position().y < fallHeight) Death({0, 0, -1}, true);
-    if (playerStarted) {
+    if (GetTransform().Position().y < fallHeight) {
+        Death({0, 0, -1}, true);
+        if (CameraController2::instance) CameraController2::instance->SetEnabled(false);
+    }
+    if (LevelStart::instance && LevelStart::instance->GameStarted() && playerStarted) {
         healthBarShowTimer -= Time::Delta();
         if (healthBarShowTimer < 0) FadeBar();
     }

@@ -3,9 +3,12 @@
 #include "combat/perks/StealthPerk.h"
 #include "combat/player/AttackerModule.h"
 #include "combat/player/Character.h"
+#include "combat/player/CompanyJoystick.h"
 #include "combat/player/FixedJoystick.h"
 #include "combat/player/FloatingJoystick.h"
 #include "combat/player/GameInputProvider.h"
+#include "combat/player/KeyOnCharacter.h"
+#include "combat/player/PlayerColorChanger.h"
 #include "combat/player/PlayerStatsHandler.h"
 #include "combat/player/PlayerTargetUnit.h"
 
@@ -13,7 +16,7 @@ namespace topfloor {
 
 void RegisterCombatPlayer(ClassRegistry& classes) {
     classes.Add<Character, PlayerStatsHandler, AttackerModule, PlayerTargetUnit, GameInputProvider, FloatingJoystick,
-                FixedJoystick, StealthPerk>();
+                FixedJoystick, Company::UI::Joystick, PlayerColorChanger, KeyOnCharacter, StealthPerk>();
 }
 
 } // namespace topfloor

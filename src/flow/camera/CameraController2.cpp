@@ -81,7 +81,7 @@ void CameraController2::StartGame() {
 }
 
 void CameraController2::Start() {
-    player = GameConnector::Player();
+    if (GameConnector::instance) player = GameConnector::Player();
     // Reached as a component, so that the camera needs nothing of the agent but its transform.
     if (const Ref<Component> body = player.As<Component>()) target = &body->GetTransform();
 

@@ -45,7 +45,7 @@ void LevelEndNode::Update() {
 }
 
 void LevelEndNode::OnContact(Collider& other) {
-    if (!IsEnabled() || gone) return;
+    if (!IsEnabled() || gone || !GameConnector::instance) return;
     const Ref<Component> player = GameConnector::Player().As<Component>();
     if (player && &other.GetObject() == &player->GetObject()) GoInside();
 }

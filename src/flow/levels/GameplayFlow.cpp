@@ -111,7 +111,7 @@ void GameplayFlow::KillComboRefresh() {
 void GameplayFlow::NotifyComboKill(int nMode) {
     const int last = static_cast<int>(killComboWords.size()) - 1;
     const int i = std::min(nMode, last);
-    if (nMode <= last) {
+    if (nMode <= last && GameConnector::instance) {
         if (const Ref<Component> player = GameConnector::Player().As<Component>()) {
             AudioManager::PlayAtPosition(killComboAudio[i], player->GetTransform().Position());
         }

@@ -1,9 +1,16 @@
 #include "ui/hud/Register.h"
 
+#include "ui/hud/HealthBarUI.h"
+#include "ui/hud/OverheadText.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/hud/UICurrencyNode2.h"
+#include "ui/hud/UIGameMenu.h"
+#include "ui/hud/UITimer.h"
+
 namespace topfloor {
 
 void RegisterHud(ClassRegistry& classes) {
-    (void)classes;
+    classes.Add<HealthBarUI, OverheadText, UICurrencyNode2, UIGameMenu, UIConnector, UITimer, UITimerManager>();
 }
 
 } // namespace topfloor

@@ -1,0 +1,25 @@
+#include "flow/levels/GameConnector.h"
+
+#include "combat/player/AttackerModule.h"
+#include "combat/player/Character.h"
+#include "combat/player/PlayerStatsHandler.h"
+#include "combat/player/PlayerTargetUnit.h"
+#include "engine/scene/Objects.h"
+
+namespace topfloor {
+
+void GameConnector::Describe(Fields<GameConnector>&) {}
+
+void GameConnector::Awake() {
+    Init();
+}
+
+void GameConnector::Init() {
+    _player = FindComponent<Character>();
+    if (!_player) return;
+    _playerUnit = _player->GetComponent<PlayerTargetUnit>();
+    _playerAttacker = _player->GetComponent<AttackerModule>();
+    _playerStats = _player->GetComponent<PlayerStatsHandler>();
+}
+
+} // namespace topfloor

@@ -1,0 +1,105 @@
+#include "flow/levels/LevelEndFunctions.h"
+
+#include "combat/player/AttackerModule.h"
+#include "combat/player/Character.h"
+#include "combat/player/Joystick.h"
+#include "combat/player/PlayerStatsHandler.h"
+#include "combat/player/PlayerTargetUnit.h"
+#include "economy/MusicPlayer.h"
+#include "economy/OrvikWrapper.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
+#include "flow/camera/CameraController2.h"
+#include "flow/exits/LevelEndNode.h"
+#include "flow/levels/GameConnector.h"
+#include "flow/levels/LevelEventWrapper.h"
+#include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelStart.h"
+#include "framework/SingletonTimer.h"
+
+namespace topfloor {
+namespace {
+
+constexpr std::string_view rateUsShownKey = "rateus_showed";
+/// How long the camera goes on following the falling body before the view freezes.
+constexpr float deathCameraTime = 1.2f;
+
+} // namespace
+
+void LevelEndFunctions::Describe(Fields<LevelEndFunctions>& fields) {
+    fields.Add("killsN", &LevelEndFunctions::killsN);
+}
+
+void LevelEndFunctions::Start() {
+    // Subscribed as the level starts, before the extra-life perk, which clears willRevive in its own handler.
+    if (const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats()) {
+        stats->EventDeath += {this, &LevelEndFunctions::OnPlayerDeath};
+    }
+}
+
+void LevelEndFunctions::OnPlayerDeath() {
+    const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats();
+    if (stats && stats->WillRevive()) return;
+    const Ref<Character> player = GameConnector::Player();
+    if (CameraController2::instance && player && player->RootBone()) {
+        CameraController2::instance->target = player->RootBone();
+    }
+    LoseGame();
+}
+
+void LevelEndFunctions::GameplayEnds() {
+    gameplayEnded = true;
+    EventGameplayFinished();
+    if (const Ref<Component> controls = GameConnector::PlayerControls().As<Component>()) controls->SetEnabled(false);
+    if (Joystick::instance) Joystick::instance->Appear(false);
+    EventLevelEnd();
+    ProceedLevelProgress();
+}
+
+void LevelEndFunctions::ProceedLevelProgress() {
+    const Ref<LevelManager> levels = LevelManager::instance;
+    levels->SaveIncrementedLevel();
+    LevelEventWrapper::TrackLevelCompleted(levels->GetLevelN() + 1, killsN.Value());
+}
+
+void LevelEndFunctions::FinishLevel() {
+    if (gameplayEnded) {
+        FreezeCamera();
+        Time::SetScale(1);
+    } else {
+        ProceedLevelProgress();
+    }
+    // There is no closing transition yet, so the next level follows at once.
+    EndLevel();
+    OrvikAdsManager::TryShowInterstitial("ad_interstitial_endlevel", Prefs::GetInt(rateUsShownKey, 0) == 1, {});
+}
+
+void LevelEndFunctions::EndLevel() {
+    if (levelIncreased) {
+        LevelManager::instance->LoadLevel();
+    } else {
+        LevelManager::instance->LoadNextLevel();
+    }
+}
+
+void LevelEndFunctions::LoseGame() {
+    if (MusicPlayer::instance) MusicPlayer::instance->GoSilent();
+    if (LevelEndNode::instance) LevelEndNode::instance->SetEnabled(false);
+    if (const Ref<Character> player = GameConnector::Player()) player->SetEnabled(false);
+    if (const Ref<AttackerModule> attacker = GameConnector::PlayerAttacker()) attacker->SetEnabled(false);
+    if (const Ref<PlayerTargetUnit> unit = GameConnector::PlayerUnit()) unit->DisableTargeting();
+    const Ref<LevelManager> levels = LevelManager::instance;
+    OrvikWrapper::TrackLevelFailed(levels->GetLevelN() + 1, killsN.Value());
+    Prefs::SetInt(LevelStart::runnerKey, 1);
+    LevelEventWrapper::ResetTrackLevel();
+    if (Joystick::instance) Joystick::instance->Appear(false);
+    if (const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats()) stats->ResetState();
+    levels->SaveResettedData();
+    SingletonTimer::AddTimer(deathCameraTime, {this, &LevelEndFunctions::FreezeCamera});
+}
+
+void LevelEndFunctions::FreezeCamera() {
+    if (CameraController2::instance) CameraController2::instance->SetEnabled(false);
+}
+
+} // namespace topfloor

@@ -1,0 +1,102 @@
+#include "flow/levels/LevelStart.h"
+
+#include "combat/player/Character.h"
+#include "combat/player/FloatingJoystick.h"
+#include "combat/player/PlayerStatsHandler.h"
+#include "economy/IngameSettings.h"
+#include "economy/MusicPlayer.h"
+#include "economy/OrvikWrapper.h"
+#include "economy/PlayerInventory.h"
+#include "economy/PlayerItem.h"
+#include "economy/RemoteConfigInitter.h"
+#include "engine/storage/Prefs.h"
+#include "flow/levels/GameConnector.h"
+#include "flow/levels/LevelEventWrapper.h"
+#include "flow/levels/LevelManager.h"
+#include "framework/SingletonTimer.h"
+
+namespace topfloor {
+namespace {
+
+constexpr std::string_view rateUsShownKey = "rateus_showed";
+constexpr float startReportDelay = 0.1f;
+
+} // namespace
+
+void LevelStart::Describe(Fields<LevelStart>& fields) {
+    fields.Add("inventory", &LevelStart::inventory);
+    fields.Add("joystick", &LevelStart::joystick);
+    fields.Add("levelManager", &LevelStart::levelManager);
+}
+
+void LevelStart::Start() {
+    player = GameConnector::Player();
+    OnStartOrvik();
+    InitGame();
+    InitUI();
+}
+
+void LevelStart::OnStartOrvik() {
+    // Adverts wait until the player has been asked to rate the game once.
+    if (Prefs::GetInt(rateUsShownKey, 0) == 1) {
+        OrvikWrapper::ShowBanner();
+        OrvikWrapper::ShowInterstitial("ad_interstitial_endlevel");
+    }
+    SingletonTimer::AddTimer(startReportDelay, {this, [this] {
+                                                    const Ref<LevelManager> levels =
+                                                        levelManager ? levelManager : LevelManager::instance;
+                                                    if (levels)
+                                                        LevelEventWrapper::TrackLevelStarted(levels->GetLevelN() + 1);
+                                                }});
+}
+
+void LevelStart::InitGame() {
+    const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats();
+    if (Prefs::GetInt(runnerKey, 0) == 1) {
+        // The last level was lost and the game left on the death screen: the contract starts afresh.
+        if (stats) stats->ResetState();
+        if (inventory) inventory->Clear();
+        Prefs::SetInt(runnerKey, 0);
+    }
+    if (inventory) inventory->Load();
+    if (MusicPlayer::instance) MusicPlayer::instance->PlayTheMusicOnce();
+    if (MusicPlayer::instance && !gameStarted) MusicPlayer::instance->GoSilent();
+}
+
+void LevelStart::InitUI() {
+    SingletonHaptic::hasHaptic = Prefs::GetInt(IngameSettings::vibroMutedKey, 0) != 1;
+    // The main menu before a contract's first level has no screen yet, so every level starts at once.
+    StartGame();
+}
+
+void LevelStart::StartGame() {
+    if (RemoteConfigInitter::WeaponAutoReload() && inventory) {
+        const Ref<PlayerWeapon> weapon = inventory->GetSecondaryWeaponSlot().GetItem().As<PlayerWeapon>();
+        const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats();
+        if (weapon && stats && weapon->GetMaxAmmo() != inventory->GetAmmo()) stats->ResetAmmo(weapon);
+    }
+    // Until the game's modes exist every level runs as an ordinary one, whose play begins at once.
+    StartGameplay();
+}
+
+void LevelStart::StartGameplay() {
+    StartPlayerControls();
+    gameStarted = true;
+    EventGameStart();
+    if (MusicPlayer::instance) MusicPlayer::instance->GoNormal();
+}
+
+void LevelStart::StopPlayerControls() {
+    if (joystick) joystick->SetAutoAppear(false);
+    if (player) player->SetEnabled(false);
+}
+
+void LevelStart::StartPlayerControls() {
+    if (player) player->SetEnabled(true);
+    if (joystick) {
+        joystick->GetObject().SetActive(true);
+        joystick->CheckAppearance();
+    }
+}
+
+} // namespace topfloor

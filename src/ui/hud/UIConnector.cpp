@@ -1,0 +1,11 @@
+#include "ui/hud/UIConnector.h"
+
+#include "ui/hud/UIGameMenu.h"
+
+namespace topfloor {
+
+void UIConnector::Describe(Fields<UIConnector>& fields) {
+    fields.Require("gameMenu", &UIConnector::gameMenu);
+}
+
+} // namespace topfloor

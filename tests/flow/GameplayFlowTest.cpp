@@ -1,0 +1,97 @@
+#include "ai/EnemyCollection.h"
+#include "ai/Register.h"
+#include "ai/TestEnemy.h"
+#include "combat/Register.h"
+#include "engine/core/Time.h"
+#include "flow/camera/CameraController2.h"
+#include "flow/levels/GameplayFlow.h"
+#include "support/EngineTest.h"
+
+namespace topfloor {
+namespace {
+
+class SlowMotion : public EngineTest {
+protected:
+    SlowMotion() {
+        RegisterCombat(Use<ClassRegistry>());
+        RegisterAi(Use<ClassRegistry>());
+        Register<GameplayFlow, CameraController2, CountingEnemy, DiaryMovement>();
+        LoadScene(R"(
+- {name: Enemies, EnemyCollection: {}}
+- {name: Tuning, DataManager: {movementSO: {dataArray: [{MovementModData: {id: dummy}}]}}}
+- {name: Guard, CountingEnemy: {id: dummy}, DiaryMovement: {}, Damageable: {health: 2}}
+- name: Rig
+  CameraController2: {armTransform: Rig/Arm, cameraObj: Rig/Arm/Camera}
+  children:
+    - {name: Arm, turn: [55, 0, 0], children: [{name: Camera, Camera: {}}]}
+- {name: Flow, GameplayFlow: {}}
+)");
+        flow = Get<GameplayFlow>("Flow");
+        camera = Get<CameraController2>("Rig");
+        Step();
+    }
+
+    /// Frames until the time scale passes `limit` in the given direction, at most `most`.
+    int FramesUntil(const std::function<bool(float)>& reached, int most = 300) {
+        for (int frame = 1; frame <= most; ++frame) {
+            Step();
+            if (reached(Time::Scale())) return frame;
+        }
+        return -1;
+    }
+
+    void Kill() { EnemyCollection::instance->RaiseKillEvent(*Get<CountingEnemy>("Guard")); }
+
+    Ref<GameplayFlow> flow;
+    Ref<CameraController2> camera;
+};
+
+TEST_F(SlowMotion, PlayRunsAtTheBaseScaleAndSixtyFrames) {
+    EXPECT_FLOAT_EQ(Time::Scale(), 1.1f);
+    EXPECT_EQ(Time::TargetFrameRate(), 60);
+}
+
+TEST_F(SlowMotion, DipsTowardsHalfSpeedAndEasesBackByFrames) {
+    flow->GoSlowMo();
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.6f);
+    EXPECT_EQ(camera->TargetDistance(), 0.8f) << "the camera moves in";
+
+    EXPECT_EQ(FramesUntil([](float scale) { return scale == 0.5f; }), 10);
+    EXPECT_EQ(camera->TargetDistance(), 1) << "and eases back out with the time";
+    EXPECT_EQ(FramesUntil([](float scale) { return scale == 1.1f; }), 82);
+    EXPECT_FALSE(flow->InSlowMotion());
+}
+
+TEST_F(SlowMotion, ANewSlowMotionRestartsAndWithoutPhaseTwoTheGameStaysSlow) {
+    flow->GoSlowMo();
+    Step(30);
+    ASSERT_GT(Time::Scale(), 0.5f);
+    flow->GoSlowMo();
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.6f);
+
+    Restart();
+    Register<GameplayFlow>();
+    LoadScene("- {name: Flow, GameplayFlow: {noPhaseTwo: true}}");
+    Step();
+    Get<GameplayFlow>("Flow")->GoSlowMo();
+    Play(5);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.5f);
+}
+
+TEST_F(SlowMotion, KillsCloseTogetherMakeOneComboThatEndsAfterAPause) {
+    Kill();
+    Play(0.3f);
+    Kill();
+    Play(0.2f);
+    Kill();
+    EXPECT_EQ(flow->KillComboCount(), 3);
+    // Scaled time runs 1.1 times faster than the frames: the collection phase closes 0.6 s after the last kill,
+    // and the combo ends 0.4 s later.
+    Play(0.6f / 1.1f + 0.05f);
+    EXPECT_EQ(flow->KillComboCount(), 3);
+    Play(0.4f / 1.1f + 0.05f);
+    EXPECT_EQ(flow->KillComboCount(), 0);
+}
+
+} // namespace
+} // namespace topfloor
