@@ -12,7 +12,9 @@
 #include "ai/movement/PatrolModFSM.h"
 #include "ai/movement/RunAwayModFSM.h"
 #include "ai/movement/SweepModFSM.h"
+#include "ai/tuning/AdaptiveModeGoogleDocLinks.h"
 #include "ai/tuning/BossBalanceData.h"
+#include "ai/tuning/DataLoader.h"
 #include "ai/tuning/DataManager.h"
 
 namespace topfloor {
@@ -26,7 +28,7 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<PatrolModFSM, PatrolModData, SweepModFSM, SweepModData, RunAwayModFSM, RunAwayModData>();
     classes.Add<GoldenJohnnyFSM>();
     classes.Add<EnemyArrow, BodyPing, ParticlesOverlap, NoHitBetweenPhases, NoHitToShield>();
-    classes.Add<BossesBalanceDataSO>();
+    classes.Add<BossesBalanceDataSO, DataLoader, AdaptiveModeGoogleDocLinks>();
 }
 
 } // namespace topfloor
