@@ -2,10 +2,13 @@
 #include "ai/Register.h"
 #include "ai/guards/GoldenJohnnyFSM.h"
 #include "ai/movement/PatrolModFSM.h"
+#include "ai/movement/RunAwayModFSM.h"
 #include "ai/movement/SweepModFSM.h"
 #include "combat/Damageable.h"
 #include "combat/Register.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Capture.h"
@@ -163,6 +166,31 @@ TEST_F(Guards, ASweeperSweepsAsWideAsItsDifficultyRowSaysAndPausesFacingAhead) {
     EXPECT_NEAR(Yaw("Sweeper"), 90, 0.01f) << "pausing";
     Play(1);
     EXPECT_GT(std::abs(Yaw("Sweeper") - 90), 5) << "sweeping again";
+}
+
+TEST_F(Guards, ARunnerReachesItsPointOnceAndAnInterruptedOneStaysWhereItStopped) {
+    // Golden guards whose movement is a run to a point 8 ahead, over a baked floor.
+    const std::string runner =
+        "{{template: enemies/guard_body, name: {0}, at: [{1}, 0, -4], GoldenJohnnyFSM: {{id: Golden}},"
+        " NavMeshAgent: {{enabled: false}}, RunAwayModFSM: {{target: {0}Goal, runSpeed: 4}}}},"
+        " {{name: {0}Goal, at: [{1}, 0, 4]}}";
+    Write("assets/ai/movement.yaml", "MovementDataCollection: {dataArray: [RunAwayModData: {id: Golden}]}");
+    LoadGuards(fmt::format(fmt::runtime(runner), "Runner", -3) + ", " +
+               fmt::format(fmt::runtime(runner), "Stopped", 3));
+    NavMeshBuilder builder;
+    builder.AddBox({0, -0.5f, 0}, {40, 1, 40});
+    ASSERT_TRUE(builder.Bake());
+    const Ref<RunAwayModFSM> run = Get<RunAwayModFSM>("Runner"), stopped = Get<RunAwayModFSM>("Stopped");
+    Play(3.5f);
+    EXPECT_TRUE(Get<NavMeshAgent>("Runner")->IsEnabled()) << "off it goes after the golden guard's wait";
+    stopped->Interrupt();
+    const Vec3 stoppedAt = Get("Stopped")->Position();
+    EXPECT_TRUE(PlayUntil([&] { return run->isFinished(); }, 6));
+    EXPECT_LT(Distance(Get("Runner")->Position(), Get("RunnerGoal")->Position()), 1);
+    EXPECT_FALSE(Get<NavMeshAgent>("Runner")->IsEnabled());
+    EXPECT_FALSE(Get<Animator>("Runner")->GetBool("Walking"));
+    EXPECT_FALSE(stopped->isFinished());
+    EXPECT_THAT(Get("Stopped")->Position(), IsNear(stoppedAt, 0.05f)) << "an interrupted run is not resumed";
 }
 
 /// The range's guards seen from the agent's camera height: a guard, a golden guard and a sweeper standing, and a guard
