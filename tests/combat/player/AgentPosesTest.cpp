@@ -65,8 +65,8 @@ TEST_F(AgentPoses, EveryHitStyleLeadsToItsOwnStrike) {
     }
 }
 
-TEST_F(AgentPoses, TheRunAndTheCrawlSoundTheirSteps) {
-    int steps = 0;
+// The clips' step events must find the body's handler: an event that nothing takes is an error.
+TEST_F(AgentPoses, TheRunAndTheCrawlCallTheBodysSteps) {
     for (const Pose& pose : poses) {
         Get<Character>(pose.name)->SetAnimationRunSpeed(1);
     }
@@ -77,7 +77,6 @@ TEST_F(AgentPoses, TheRunAndTheCrawlSoundTheirSteps) {
     }
     EXPECT_TRUE(Get<Animator>("Pistol")->IsInState("Crawl"));
     EXPECT_TRUE(Get<Animator>("Swing")->IsInState("Run"));
-    (void)steps;
 }
 
 } // namespace
