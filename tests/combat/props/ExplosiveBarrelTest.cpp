@@ -41,13 +41,14 @@ protected:
         )");
         Write("templates/test/guard.yaml", R"(
             name: Guard
-            CountingEnemy: {}
+            CountingEnemy: {id: dummy}
             DiaryMovement: {}
             Damageable: {health: 3}
         )");
         LoadScene(R"([
             {name: Timers, SingletonTimer: {}},
             {name: Registry, EnemyCollection: {}},
+            {name: Tuning, DataManager: {movementSO: {dataArray: [{MovementModData: {id: dummy}}]}}},
             {name: Floor, at: [0, -0.5, 0], BoxCollider: {size: [40, 1, 40]}},
             {template: test/barrel, name: B0, at: [0, 0, 0]},
             {template: test/barrel, name: B1, at: [2, 0, 0]},
