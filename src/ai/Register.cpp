@@ -7,10 +7,14 @@
 #include "ai/body/EnemyArrow.h"
 #include "ai/body/NoHitBetweenPhases.h"
 #include "ai/body/NoHitToShield.h"
+#include "ai/body/ParticlesOverlap.h"
 #include "ai/guards/GoldenJohnnyFSM.h"
 #include "ai/movement/PatrolModFSM.h"
 #include "ai/movement/RunAwayModFSM.h"
 #include "ai/movement/SweepModFSM.h"
+#include "ai/tuning/AdaptiveModeGoogleDocLinks.h"
+#include "ai/tuning/BossBalanceData.h"
+#include "ai/tuning/DataLoader.h"
 #include "ai/tuning/DataManager.h"
 
 namespace topfloor {
@@ -19,11 +23,12 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<EnemyCollection, NoiseTransmitter, EnemyRagdoll>();
     classes.Add<DataManager, MovementDataCollection, ShootingDataCollection, HearAlertDataCollection,
                 BossPhasesDataCollection, TargetingDataCollection>();
-    classes.Add<DataProvider, MovementModData, ShootingModData, HearAlertModData, BossPhasesModData,
-                TargetingModData>();
+    classes
+        .Add<DataProvider, MovementModData, ShootingModData, HearAlertModData, BossPhasesModData, TargetingModData>();
     classes.Add<PatrolModFSM, PatrolModData, SweepModFSM, SweepModData, RunAwayModFSM, RunAwayModData>();
     classes.Add<GoldenJohnnyFSM>();
-    classes.Add<EnemyArrow, BodyPing, NoHitBetweenPhases, NoHitToShield>();
+    classes.Add<EnemyArrow, BodyPing, ParticlesOverlap, NoHitBetweenPhases, NoHitToShield>();
+    classes.Add<BossesBalanceDataSO, DataLoader, AdaptiveModeGoogleDocLinks>();
 }
 
 } // namespace topfloor

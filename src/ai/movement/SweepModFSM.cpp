@@ -7,6 +7,7 @@
 namespace topfloor {
 
 void SweepModData::Describe(Fields<SweepModData>& fields) {
+    fields.Inherit<MovementModData>();
     fields.Add("rotationTime", &SweepModData::rotationTime);
     fields.Add("rotationSpan", &SweepModData::rotationSpan);
     fields.Add("waitTime", &SweepModData::waitTime);
