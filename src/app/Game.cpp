@@ -7,6 +7,7 @@
 #include "engine/fields/ClassRegistry.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
+#include "flow/startup/CoreSceneLoader.h"
 #include "sdk/BuildSettings.h"
 #include "sdk/Sdk.h"
 
@@ -25,6 +26,7 @@ void StartGame() {
         Log::Info("game.yaml lists no scenes, so the game shows an empty one");
         return;
     }
+    CoreSceneLoader::Init();
     Scenes::Load(0);
 }
 

@@ -1,10 +1,12 @@
 #include "app/WakeOrder.h"
 
 #include "ai/EnemyCollection.h"
+#include "ai/tuning/DataManager.h"
 #include "combat/Units.h"
 #include "combat/player/Character.h"
 #include "economy/PlayerInventory.h"
 #include "economy/RemoteConfigInitter.h"
+#include "economy/outfits/CharacterCustomization.h"
 #include "flow/FloorPlan.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
@@ -31,14 +33,17 @@ WakeOrder GameWakeOrder() {
                 // read.
                 &ClassOf<GameConnector>(),
                 &ClassOf<LevelManager>(),
+                &ClassOf<DataManager>(),
                 &ClassOf<CameraController2>(),
                 &ClassOf<SchemeSwapper>(),
                 // The registries gather their members once the scene's look is settled.
                 &ClassOf<UnitsManager>(),
                 &ClassOf<EnemyCollection>(),
                 // Started before the level start: the body switches itself off, which the start then switches on, the
-                // inventory is there to be loaded, and the level's end listens for the agent's death.
+                // outfit holds its default weapon, the inventory is there to be loaded, and the level's end listens for
+                // the agent's death.
                 &ClassOf<Character>(),
+                &ClassOf<CharacterCustomization>(),
                 &ClassOf<PlayerInventory>(),
                 &ClassOf<LevelEndFunctions>(),
             },

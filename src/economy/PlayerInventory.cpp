@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Objects.h"
 #include "engine/storage/Prefs.h"
+#include "flow/levels/GameConnector.h"
 #include "framework/DLog.h"
 
 namespace topfloor {
@@ -119,11 +120,17 @@ void PlayerInventory::ApplyItem(const Ref<PlayerItem>& item) {
         Save();
         return;
     }
-    // Health, armour and money act on the player at once and are never kept; putting them on the player's stats
-    // and balance belongs to the player's components.
-    if (item.As<PlayerHealthItem>() || item.As<PlayerArmorItem>() || item.As<PlayerMoneyItem>()) return;
+    // Health, armour and money act on the player at once and are never kept.
+    if (const Ref<PlayerHealthItem> health = item.As<PlayerHealthItem>()) return health->Apply(PlayerStats());
+    if (const Ref<PlayerArmorItem> armor = item.As<PlayerArmorItem>()) return armor->Apply(PlayerStats());
+    if (const Ref<PlayerMoneyItem> money = item.As<PlayerMoneyItem>()) return money->Apply(PlayerStats());
     // A perk or upgrade that found no free slot is dropped.
     Save();
+}
+
+Ref<PlayerStatsHandler> PlayerInventory::PlayerStats() {
+    if (!GameConnector::instance) throw std::logic_error("There is no agent to take the item");
+    return GameConnector::PlayerStats();
 }
 
 void PlayerInventory::AddPerk(const Ref<PlayerPerk>& perk) {

@@ -11,6 +11,7 @@
 namespace topfloor {
 
 class ItemsCollection;
+class PlayerStatsHandler;
 
 /// What the player carries from level to level: the outfit's default weapon, one bought weapon, up to ten perks and
 /// two weapon upgrades. It also keeps the saved health, armour, ammunition and cheat-death mark. Nothing here flushes
@@ -93,6 +94,8 @@ protected:
 
 private:
     static void ReportDuplicatePerk();
+    /// The agent's stats, which pickups act on.
+    static Ref<PlayerStatsHandler> PlayerStats();
     /// Puts the worn outfit's default weapon into the default slot.
     void TakeOutfitWeapon();
 };

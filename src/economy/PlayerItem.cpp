@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "combat/modifiers/WeaponModificationSO.h"
+#include "combat/player/PlayerStatsHandler.h"
 #include "economy/RemoteConfigInitter.h"
 #include "economy/WeaponsAmmoData.h"
+#include "economy/money/MoneyAdder.h"
 #include "economy/outfits/CharacterCustomization.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Objects.h"
@@ -17,6 +20,9 @@
 namespace topfloor {
 
 namespace {
+
+/// The ammunition table that ships with the game.
+constexpr std::string_view shippedAmmoTable = "economy/ammo";
 
 std::string Key(std::string_view prefix, std::string_view id) {
     std::string key(prefix);
@@ -58,8 +64,11 @@ void PlayerWeapon::Describe(Fields<PlayerWeapon>& fields) {
 
 const std::vector<int>* PlayerWeapon::ammoPerLevel() {
     if (!ammoFromLevels.empty()) return &ammoFromLevels;
-    if (!RemoteConfigInitter::WeaponsAmmoData) return nullptr;
-    std::optional<std::vector<int>> row = RemoteConfigInitter::WeaponsAmmoData->GetAmmoInfoByWeaponId(id);
+    std::optional<std::vector<int>> row;
+    if (RemoteConfigInitter::WeaponsAmmoData) row = RemoteConfigInitter::WeaponsAmmoData->GetAmmoInfoByWeaponId(id);
+    // A remote table that leaves this weapon out would leave it without a magazine: the shipped row stands in.
+    if (!row || row->empty())
+        row = LoadAsset<WeaponAmmoDataSO>(shippedAmmoTable)->WeaponsAmmoData.GetAmmoInfoByWeaponId(id);
     if (!row || row->empty()) return nullptr;
     ammoFromLevels = std::move(*row);
     return &ammoFromLevels;
@@ -140,6 +149,18 @@ void PlayerHealthItem::Describe(Fields<PlayerHealthItem>& fields) {
     fields.Require("effect", &PlayerHealthItem::effect);
 }
 
+void PlayerHealthItem::Apply(const Ref<PlayerStatsHandler>& stats) {
+    stats->AddHealthArmor(healthGain, 0);
+    const Ref<SceneObject> shown =
+        SpawnPickupEffect(Ref<SceneObject>(&effect->GetObject()), &stats->GetTransform(), false);
+    if (shown.IsSet()) shown->GetComponent<ParticleSystem>()->Play();
+}
+
+void PlayerArmorItem::Apply(const Ref<PlayerStatsHandler>& stats) {
+    stats->AddHealthArmor(0, armorGain);
+    SpawnPickupEffect(effect, &stats->GetTransform(), true);
+}
+
 void PlayerArmorItem::Describe(Fields<PlayerArmorItem>& fields) {
     fields.Inherit<PlayerItem>();
     fields.Add("armorGain", &PlayerArmorItem::armorGain);
@@ -164,6 +185,13 @@ void PlayerMoneyItem::Appear() {
         return;
     }
     money = FrameworkExtensions::Random(possibleMoney);
+}
+
+void PlayerMoneyItem::Apply(const Ref<PlayerStatsHandler>& stats) {
+    const Ref<SceneObject> shown =
+        SpawnPickupEffect(Ref<SceneObject>(&effect->GetObject()), &stats->GetTransform(), false);
+    if (shown.IsSet()) shown->GetComponent<ParticleSystem>()->Play();
+    MoneyAdder::AddGold(money, "shop_money");
 }
 
 void PlayerMoneyItem::LoadMoneyAmounts() {

@@ -11,6 +11,7 @@
 namespace topfloor {
 
 class ParticleSystem;
+class PlayerStatsHandler;
 class Sprite;
 class Transform;
 class WeaponModificationSO;
@@ -114,6 +115,8 @@ class PlayerHealthItem : public PlayerItem {
 public:
     static void Describe(Fields<PlayerHealthItem>& fields);
     float HealthGain() const { return healthGain; }
+    /// Heals the player at once, with a burst over its head.
+    void Apply(const Ref<PlayerStatsHandler>& stats);
 
     float healthGain = 0;
     Ref<ParticleSystem> effect;
@@ -123,6 +126,8 @@ class PlayerArmorItem : public PlayerItem {
 public:
     static void Describe(Fields<PlayerArmorItem>& fields);
     float ArmorGain() const { return armorGain; }
+    /// Adds armour at once, with its glow around the player.
+    void Apply(const Ref<PlayerStatsHandler>& stats);
 
     float armorGain = 0;
     /// The glow that the pickup shows around the player.
@@ -136,6 +141,8 @@ public:
 
     /// Draws the worth of the present offer.
     void Appear();
+    /// Pays the present offer into the player's balance, with a burst over the player.
+    void Apply(const Ref<PlayerStatsHandler>& stats);
     /// Takes the amounts from the remote configuration when it gives any. A list that cannot be read whole keeps
     /// the shipped amounts, with a warning.
     void LoadMoneyAmounts();

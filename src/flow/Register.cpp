@@ -12,6 +12,8 @@
 #include "flow/levels/LevelStart.h"
 #include "flow/levels/LevelsFlow.h"
 #include "flow/props/DoorScript.h"
+#include "flow/props/KeyPickup.h"
+#include "flow/startup/GameStart.h"
 
 namespace topfloor {
 
@@ -19,7 +21,8 @@ void RegisterFlow(ClassRegistry& classes) {
     classes.Add<FloorPlan>();
     classes.Add<GameConnector, LevelManager, LevelsFlow, LevelPack, LevelStart, LevelEndFunctions, GameplayFlow>();
     classes.Add<CameraController2>();
-    classes.Add<LevelEndNode, ElevatorStart, PlayerTransitionsHandler, DoorScript>();
+    classes.Add<LevelEndNode, ElevatorStart, PlayerTransitionsHandler, DoorScript, KeyPickup>();
+    classes.Add<GameStart>();
 }
 
 } // namespace topfloor

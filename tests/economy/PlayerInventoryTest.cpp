@@ -1,6 +1,10 @@
 #include "ItemsFixture.h"
+#include "combat/Register.h"
+#include "combat/player/PlayerStatsHandler.h"
 #include "economy/PlayerInventory.h"
 #include "engine/storage/Prefs.h"
+#include "flow/Register.h"
+#include "ui/hud/Register.h"
 
 namespace topfloor {
 namespace {
@@ -16,6 +20,9 @@ class PlayerInventoryTest : public ItemsFixture {
 protected:
     PlayerInventoryTest() {
         Register<CountingPerk>();
+        RegisterCombat(Use<ClassRegistry>());
+        RegisterFlow(Use<ClassRegistry>());
+        RegisterHud(Use<ClassRegistry>());
         CountingPerk::bought = 0;
         Write("templates/test/perks_holder.yaml", "name: Perks");
         Item("counting", "CountingPerk: {id: counting, unlockedByDefault: true}");
@@ -102,10 +109,31 @@ TEST_F(PlayerInventoryTest, ItemsTakenListsTheWeaponAndTheFirstPerkAndUpgradeHel
     EXPECT_EQ(taken[1].Target(), catalogue->GetPerkById("vampire").Target());
 }
 
-TEST_F(PlayerInventoryTest, PickupsActAtOnceAndWriteNoInventoryKey) {
+TEST_F(PlayerInventoryTest, PickupsActOnTheAgentAtOnceAndWriteNoInventoryKey) {
+    LoadScene(R"([
+        {name: Player, PlayerInventory: {itemsCollection: test/catalogue}},
+        {name: Agent, Character: {}, PlayerStatsHandler: {healthMax: 100, armorMax: 100}},
+        {name: Connector, GameConnector: {}},
+        {name: Canvas, Canvas: {}, children: [
+            {name: Coins, RectTransform: {}, UICurrencyNode2: {destination: Coins, prefName: G_Money}}]},
+        {name: Money, MoneyAdder: {currencyNode: Coins}}])");
+    Step();
+    inventory = Get<PlayerInventory>("Player");
+    const Ref<PlayerStatsHandler> stats = Get<PlayerStatsHandler>("Agent");
+    Prefs::SetInt("G_Money", 5);
+    const Ref<PlayerMoneyItem> bag = catalogue->GetMoneyItem();
+    bag->Appear();
+    stats->GetHit(60, Vec3(0));
+    const float hurt = stats->Health();
+
     inventory->ApplyItem(catalogue->GetHealthItem(0));
     inventory->ApplyItem(catalogue->GetArmorItem());
-    inventory->ApplyItem(catalogue->GetMoneyItem());
+    inventory->ApplyItem(bag);
+    EXPECT_EQ(stats->Health(), hurt + 25);
+    EXPECT_EQ(stats->Armor(), 50);
+    EXPECT_EQ(Prefs::GetInt("G_Money"), 5 + bag->money);
+    // Each shows its burst just above the agent.
+    EXPECT_EQ(Named("Agent").GetTransform().ChildCount(), 3);
     for (const char* key : {"G_Inv_SecondaryWeapon", "G_Inv_DefaultWeapon", "G_Inv_Perk_0", "G_Inv_WeaponUpgrades_0"})
         EXPECT_FALSE(Prefs::HasKey(key)) << key;
 }

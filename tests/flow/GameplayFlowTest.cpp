@@ -18,8 +18,8 @@ protected:
         Register<GameplayFlow, CameraController2, CountingEnemy, DiaryMovement>();
         LoadScene(R"(
 - {name: Enemies, EnemyCollection: {}}
-- {name: Tuning, DataManager: {movementSO: {dataArray: [{MovementModData: {id: dummy}}]}}}
-- {name: Guard, CountingEnemy: {id: dummy}, DiaryMovement: {}, Damageable: {health: 2}}
+# Asleep: only its events are raised.
+- {name: Guard, active: false, CountingEnemy: {}, DiaryMovement: {}, Damageable: {health: 2}}
 - name: Rig
   CameraController2: {armTransform: Rig/Arm, cameraObj: Rig/Arm/Camera}
   children:

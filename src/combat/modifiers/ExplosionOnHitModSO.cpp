@@ -3,6 +3,7 @@
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyFSM.h"
 #include "combat/Damageable.h"
+#include "combat/props/Breakable.h"
 #include "combat/weapons/AutoTargeting.h"
 #include "combat/weapons/PlayerProjectile.h"
 #include "economy/AudioManager.h"
@@ -73,6 +74,12 @@ void ExplosionOnHitModSO::Explode(const Blast& blast, Vec3 pos, const Ref<ITarge
 
 namespace topfloor {
 
-void ExplosionOnHitModSO::BreakProps(const Blast&, Vec3) {}
+void ExplosionOnHitModSO::BreakProps(const Blast& blast, Vec3 pos) {
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(pos, blast.radius, blast.breakMask)) {
+        const Ref<Breakable> breakable = collider->GetComponentInParent<Breakable>();
+        if (!breakable || !breakable->ShouldBreak(BreakSource::FromExplosion)) continue;
+        breakable->Break(pos, Normalized(breakable->GetTransform().Position() - pos) * breakPush);
+    }
+}
 
 } // namespace topfloor

@@ -33,9 +33,8 @@ void ShardsGenerationModSO::OnHit(const Ref<WeaponGameplay>&, const Ref<PlayerPr
     projPos = projectile->GetTransform().Position();
     const Vec3 projDir = AutoTargeting::PositionOf(target) - projPos;
     const Ref<ITargetable> hitTarget = target;
-    SingletonTimer::AddTimer(appearDelay, {unbound, [self = Ref<ShardsGenerationModSO>(this), projDir, hitTarget] {
-                                               self->SpawnFan(projDir, hitTarget);
-                                           }});
+    // Bound to this asset, which no scene owns: the fan spreads even if the weapon is gone by then.
+    SingletonTimer::AddTimer(appearDelay, {this, [this, projDir, hitTarget] { SpawnFan(projDir, hitTarget); }});
 }
 
 float ShardsGenerationModSO::FanAngle(int index) const {

@@ -9,6 +9,7 @@
 #include "economy/PlayerInventory.h"
 #include "economy/PlayerItem.h"
 #include "economy/RemoteConfigInitter.h"
+#include "economy/outfits/CharacterCustomization.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -19,6 +20,8 @@
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/LevelStart.h"
 #include "framework/SingletonTimer.h"
+#include "ui/hud/HealthBarUI.h"
+#include "ui/hud/OverheadText.h"
 
 namespace topfloor {
 namespace {
@@ -40,6 +43,12 @@ constexpr float normalTimeScale = 1.1f;
 constexpr Vec3 deathLift{0, 5, 0};
 constexpr float throwOutDelay = 0.4f;
 
+/// The agent's dresser: on the agent, or the level's one.
+Ref<CharacterCustomization> Customization(const Component& agent) {
+    if (const Ref<CharacterCustomization> own = agent.GetComponent<CharacterCustomization>()) return own;
+    return CharacterCustomization::instance;
+}
+
 PlayerInventory* Inventory() {
     return PlayerInventory::instance ? &*PlayerInventory::instance : nullptr;
 }
@@ -56,7 +65,9 @@ void PlayerStatsHandler::Describe(Fields<PlayerStatsHandler>& fields) {
     fields.Add("bloodEffect", &PlayerStatsHandler::bloodEffect);
     fields.Add("rootBone", &PlayerStatsHandler::rootBone);
     fields.Add("hitBone", &PlayerStatsHandler::hitBone);
+    fields.Add("healthBar", &PlayerStatsHandler::healthBar);
     fields.Add("animator", &PlayerStatsHandler::animator);
+    fields.Add("overheadText", &PlayerStatsHandler::overheadText);
     fields.Add("willRevive", &PlayerStatsHandler::willRevive);
     fields.Add("showBlood", &PlayerStatsHandler::showBlood);
 }
@@ -261,18 +272,32 @@ void PlayerStatsHandler::UpdateBar() {
     }
 }
 
-// The bars above the agent come with the interface's health bar.
-void PlayerStatsHandler::FadeBar() {}
-void PlayerStatsHandler::AppearBar() {}
-void PlayerStatsHandler::ShowOnBar(float, float) {}
-void PlayerStatsHandler::HideBarAndFeedbackOnLevel(bool) {}
+void PlayerStatsHandler::ShowOnBar(float healthShare, float armorShare) {
+    if (healthBar) healthBar->UpdateHealth(healthShare, armorShare);
+}
+
+void PlayerStatsHandler::AppearBar() {
+    if (healthBar) healthBar->AppearHealth();
+}
+
+void PlayerStatsHandler::FadeBar() {
+    if (healthBar) healthBar->FadeHealth();
+}
+
+void PlayerStatsHandler::HideBarAndFeedbackOnLevel(bool show) {
+    if (healthBar) healthBar->HideForever(!show);
+    if (overheadText) overheadText->HideForever(!show);
+}
+
 void PlayerStatsHandler::HideHealthBar() {
     FadeBar();
 }
 
 void PlayerStatsHandler::ThrowOutEmptyWeapon() {
     // Without automatic reloads the empty weapon leaves the inventory as well as the hands.
-    (void)RemoteConfigInitter::WeaponAutoReload();
+    if (const Ref<CharacterCustomization> customization = Customization(*this)) {
+        customization->ThrowOut(!RemoteConfigInitter::WeaponAutoReload());
+    }
 }
 
 } // namespace topfloor

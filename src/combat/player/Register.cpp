@@ -9,14 +9,16 @@
 #include "combat/player/GameInputProvider.h"
 #include "combat/player/KeyOnCharacter.h"
 #include "combat/player/PlayerColorChanger.h"
+#include "combat/player/PlayerControls2.h"
 #include "combat/player/PlayerStatsHandler.h"
 #include "combat/player/PlayerTargetUnit.h"
 
 namespace topfloor {
 
 void RegisterCombatPlayer(ClassRegistry& classes) {
-    classes.Add<Character, PlayerStatsHandler, AttackerModule, PlayerTargetUnit, GameInputProvider, FloatingJoystick,
-                FixedJoystick, Company::UI::Joystick, PlayerColorChanger, KeyOnCharacter, StealthPerk>();
+    classes
+        .Add<Character, PlayerStatsHandler, AttackerModule, PlayerTargetUnit, GameInputProvider, FloatingJoystick,
+             FixedJoystick, Company::UI::Joystick, PlayerColorChanger, PlayerControls2, KeyOnCharacter, StealthPerk>();
 }
 
 } // namespace topfloor

@@ -2,6 +2,7 @@
 
 #include "combat/props/BodyContact.h"
 #include "combat/props/Fragments.h"
+#include "combat/weapons/PlayerProjectile.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/MeshRenderer.h"
@@ -33,7 +34,7 @@ void GlassScript::OnCollisionEnter(const Collision& collision) {
 bool GlassScript::CollisionTest(const Collision& collision) {
     const Ref<Rigidbody>& body = collision.rigidbody;
     if (!body.IsSet() || body->IsKinematic() || BodyContact::IsLivingBody(collision)) return false;
-    return BodyContact::IsCorpse(*body);
+    return BodyContact::IsCorpse(*body) || body->GetComponent<PlayerProjectile>().IsSet();
 }
 
 void GlassScript::BreakVirtual(Vec3 pos, Vec3 impulse) {

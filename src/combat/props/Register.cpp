@@ -9,6 +9,7 @@
 #include "combat/props/EffectsOnDeath.h"
 #include "combat/props/ExplosiveBarrel.h"
 #include "combat/props/GlassScript.h"
+#include "combat/props/LootOnDeath.h"
 #include "combat/props/PropsScript.h"
 #include "combat/props/SoundsOnDamage.h"
 
@@ -17,7 +18,7 @@ namespace topfloor {
 void RegisterCombatProps(ClassRegistry& classes) {
     classes.Add<GlassScript, BreakableWall, PropsScript, Balloon, ExplosiveBarrel>();
     classes.Add<EffectsOnDamage, EffectsOnDeath, SoundsOnDamage, DisableObjectsOnDeath, DisableSilhouetteOnDeath,
-                BloodStains>();
+                LootOnDeath, BloodStains>();
 }
 
 } // namespace topfloor

@@ -6,6 +6,7 @@
 #include "ai/EnemyCollection.h"
 #include "ai/NoiseTransmitter.h"
 #include "combat/Damageable.h"
+#include "combat/props/Breakable.h"
 #include "combat/weapons/AutoTargeting.h"
 #include "combat/weapons/PlayerProjectile.h"
 #include "combat/weapons/WeaponSkinX.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Objects.h"
+#include "flow/levels/GameplayFlow.h"
 #include "framework/Helper.h"
 
 namespace topfloor {
@@ -250,8 +252,14 @@ void GenericRangedGameplay::OnProjectileHit(const Ref<PlayerProjectile>& project
 
 namespace topfloor {
 
-void GenericRangedGameplay::BreakHit(const RaycastHit&, Vec3) {}
+void GenericRangedGameplay::BreakHit(const RaycastHit& hit, Vec3 direction) {
+    const Ref<Breakable> breakable = hit.collider->GetComponentInParent<Breakable>();
+    if (breakable && breakable->ShouldBreak(BreakSource::FromShooting))
+        breakable->Break(hit.point, Normalized(direction));
+}
 
-void GenericRangedGameplay::GoSlowMo() {}
+void GenericRangedGameplay::GoSlowMo() {
+    if (GameplayFlow::instance) GameplayFlow::instance->GoSlowMo();
+}
 
 } // namespace topfloor

@@ -5,6 +5,8 @@
 #include "ai/EnemyRagdoll.h"
 #include "ai/NoiseTransmitter.h"
 #include "combat/Damageable.h"
+#include "combat/player/Character.h"
+#include "combat/props/Breakable.h"
 #include "combat/weapons/AutoTargeting.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -241,14 +243,19 @@ void PlayerProjectile::HitWall() {
 
 namespace topfloor {
 
-bool PlayerProjectile::BreakGlass(Collider&) {
-    return false;
+bool PlayerProjectile::BreakGlass(Collider& other) {
+    const Ref<Breakable> breakable = other.GetComponentInParent<Breakable>();
+    if (!breakable || !breakable->ShouldBreak(BreakSource::FromShooting)) return false;
+    breakable->Break(GetTransform().Position(), tarDir * glassPushK);
+    return true;
 }
 
-void PlayerProjectile::BreakTarget(const Ref<ITargetable>&, Vec3) {}
+void PlayerProjectile::BreakTarget(const Ref<ITargetable>& tar, Vec3 impulse) {
+    if (const Ref<Breakable> breakable = tar.As<Breakable>()) breakable->Break(GetTransform().Position(), impulse);
+}
 
 bool PlayerProjectile::IsAgent(const Collider& other) {
-    return other.GetObject().Layer() == Layers::Index("Character");
+    return other.GetComponentInParent<Character>().IsSet();
 }
 
 } // namespace topfloor

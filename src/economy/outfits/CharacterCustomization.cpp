@@ -1,6 +1,8 @@
 #include "economy/outfits/CharacterCustomization.h"
 
 #include "combat/modifiers/IWeaponModification.h"
+#include "combat/player/AttackerModule.h"
+#include "combat/player/Character.h"
 #include "combat/weapons/ThrowableSkin.h"
 #include "combat/weapons/WeaponGameplay.h"
 #include "combat/weapons/WeaponSkinX.h"
@@ -23,6 +25,7 @@ void BodyPlace::Describe(Fields<BodyPlace>& fields) {
 }
 
 void CharacterCustomization::Describe(Fields<CharacterCustomization>& fields) {
+    fields.Add("attacker", &CharacterCustomization::attacker);
     fields.Require("charRenderer", &CharacterCustomization::charRenderer);
     fields.Add("places", &CharacterCustomization::places);
     fields.Add("kosichka", &CharacterCustomization::kosichka);
@@ -141,8 +144,13 @@ void CharacterCustomization::HideWeapon(bool hide) {
 
 namespace topfloor {
 
-void CharacterCustomization::HandToAttacker() {}
+void CharacterCustomization::HandToAttacker() {
+    if (attacker.IsSet()) attacker->SetWeapon(weapon, weaponSkin);
+}
 
-void CharacterCustomization::SwitchTwoHanded(bool) {}
+void CharacterCustomization::SwitchTwoHanded(bool twoHanded) {
+    if (const Ref<Character> character = GetComponent<Character>(); character.IsSet())
+        character->SwitchTwoHanded(twoHanded);
+}
 
 } // namespace topfloor

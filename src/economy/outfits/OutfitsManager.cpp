@@ -5,7 +5,9 @@
 #include "economy/outfits/BodySkin.h"
 #include "economy/outfits/OutfitsContainer.h"
 #include "economy/outfits/PlayerSkin.h"
+#include "engine/scene/Objects.h"
 #include "engine/storage/Prefs.h"
+#include "ui/hud/UICurrencyNode2.h"
 
 namespace topfloor {
 
@@ -99,7 +101,8 @@ void OutfitsManager::CheckSkinCost() {
 namespace topfloor {
 
 int OutfitsManager::Balance() {
-    return Prefs::GetInt("G_Money");
+    const Ref<UICurrencyNode2> counter = FindComponent<UICurrencyNode2>();
+    return counter ? counter->GetCurrency() : 0;
 }
 
 } // namespace topfloor

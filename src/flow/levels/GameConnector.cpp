@@ -2,8 +2,10 @@
 
 #include "combat/player/AttackerModule.h"
 #include "combat/player/Character.h"
+#include "combat/player/KeyOnCharacter.h"
 #include "combat/player/PlayerStatsHandler.h"
 #include "combat/player/PlayerTargetUnit.h"
+#include "economy/outfits/CharacterCustomization.h"
 #include "engine/scene/Objects.h"
 
 namespace topfloor {
@@ -20,6 +22,8 @@ void GameConnector::Init() {
     _playerUnit = _player->GetComponent<PlayerTargetUnit>();
     _playerAttacker = _player->GetComponent<AttackerModule>();
     _playerStats = _player->GetComponent<PlayerStatsHandler>();
+    _playerKeyOnChar = _player->GetComponent<KeyOnCharacter>();
+    _playerCustomization = _player->GetComponentInChildren<CharacterCustomization>(Search::All);
 }
 
 } // namespace topfloor

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "ai/EnemyCollection.h"
+#include "combat/player/PlayerStatsHandler.h"
+#include "combat/weapons/WeaponSkinX.h"
 #include "economy/AudioManager.h"
 #include "economy/IngameSettings.h"
+#include "economy/outfits/CharacterCustomization.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "flow/camera/CameraController2.h"
@@ -45,6 +48,10 @@ void GameplayFlow::Start() {
     if (EnemyCollection::instance) {
         EnemyCollection::instance->EventEnemyDamage += {this, &GameplayFlow::OnEnemyDamage};
         EnemyCollection::instance->EventEnemyKill += {this, &GameplayFlow::OnEnemyKill};
+    }
+    if (const Ref<PlayerStatsHandler> stats = GameConnector::instance ? GameConnector::PlayerStats() : nullptr) {
+        stats->EventDamage += {this, &GameplayFlow::OnPlayerDamage};
+        stats->EventDeath += {this, &GameplayFlow::OnPlayerDeath};
     }
 }
 
@@ -135,7 +142,12 @@ void GameplayFlow::OnEnemyDamage(EnemyFSM&) {
 }
 
 void GameplayFlow::OnEnemyKill(EnemyFSM&) {
-    ShakeKill();
+    const Ref<CharacterCustomization> outfit = GameConnector::instance ? GameConnector::PlayerCustomization() : nullptr;
+    if (outfit && outfit->GetWeaponShakeType() == ShakeType::Strong) {
+        ShakeKill();
+    } else {
+        ShakeKillWeak();
+    }
     KillComboRefresh();
     SingletonHaptic::ForceHaptic(HapticType::MediumImpact);
 }

@@ -7,6 +7,7 @@
 #include "combat/player/PlayerTargetUnit.h"
 #include "economy/MusicPlayer.h"
 #include "economy/OrvikWrapper.h"
+#include "economy/money/MoneyAdder.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "flow/camera/CameraController2.h"
@@ -58,6 +59,7 @@ void LevelEndFunctions::GameplayEnds() {
 
 void LevelEndFunctions::ProceedLevelProgress() {
     const Ref<LevelManager> levels = LevelManager::instance;
+    if (!levels->IsShop()) MoneyAdder::SendGoldAnalyticsEvent();
     levels->SaveIncrementedLevel();
     LevelEventWrapper::TrackLevelCompleted(levels->GetLevelN() + 1, killsN.Value());
 }
@@ -93,6 +95,7 @@ void LevelEndFunctions::LoseGame() {
     Prefs::SetInt(LevelStart::runnerKey, 1);
     LevelEventWrapper::ResetTrackLevel();
     if (Joystick::instance) Joystick::instance->Appear(false);
+    MoneyAdder::SendGoldAnalyticsEvent();
     if (const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats()) stats->ResetState();
     levels->SaveResettedData();
     SingletonTimer::AddTimer(deathCameraTime, {this, &LevelEndFunctions::FreezeCamera});

@@ -9,6 +9,7 @@
 #include "economy/PlayerInventory.h"
 #include "economy/PlayerItem.h"
 #include "economy/RemoteConfigInitter.h"
+#include "economy/outfits/CharacterCustomization.h"
 #include "engine/storage/Prefs.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelEventWrapper.h"
@@ -31,6 +32,8 @@ void LevelStart::Describe(Fields<LevelStart>& fields) {
 
 void LevelStart::Start() {
     player = GameConnector::Player();
+    if (!joystick && Joystick::instance) joystick = Joystick::instance.As<FloatingJoystick>();
+    if (!inventory) inventory = PlayerInventory::instance;
     OnStartOrvik();
     InitGame();
     InitUI();
@@ -59,6 +62,10 @@ void LevelStart::InitGame() {
         Prefs::SetInt(runnerKey, 0);
     }
     if (inventory) inventory->Load();
+    if (const Ref<CharacterCustomization> outfit = GameConnector::PlayerCustomization()) {
+        // With the switch button, the agent starts with its default weapon; otherwise with the secondary one.
+        outfit->UpdateWeapons(!RemoteConfigInitter::HasButton());
+    }
     if (MusicPlayer::instance) MusicPlayer::instance->PlayTheMusicOnce();
     if (MusicPlayer::instance && !gameStarted) MusicPlayer::instance->GoSilent();
 }

@@ -1,5 +1,7 @@
 #include "ui/hud/HealthBarUI.h"
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Asset.h"
@@ -96,8 +98,9 @@ void HealthBarUI::HideForever(bool hide) {
 }
 
 void HealthBarUI::LateUpdate() {
-    if (!CameraController2::instance || !CameraController2::instance->armTransform) return;
-    const Vec3 angles = CameraController2::instance->armTransform->EulerAngles();
+    // The bars face the way the camera's arm looks; without a camera they stay upright along the world's axes.
+    const bool camera = CameraController2::instance && CameraController2::instance->armTransform;
+    const Vec3 angles = camera ? CameraController2::instance->armTransform->EulerAngles() : Vec3(0);
     SetBar(*barBack, 1, angles);
     Trail(health, healthTrail);
     Trail(armor, armorTrail);
@@ -108,7 +111,8 @@ void HealthBarUI::Trail(int main, int trail) {
     const float target = bars[main].fill;
     const float current = bars[trail].fill;
     const float t = current + (target - current) * trailCatchUp;
-    bars[trail].SetBar(barSc0, t < target ? target : t - trailSink * Time::Delta());
+    // The sink never takes the trail below its bar, where it would flicker between the two every other frame.
+    bars[trail].SetBar(barSc0, t < target ? target : std::max(target, t - trailSink * Time::Delta()));
 }
 
 void HealthBarUI::SetBar(SpriteRenderer& bar, float f, Vec3 eulerAng) {

@@ -19,12 +19,13 @@ protected:
 
     /// Loads the agent with `more` objects beside it, and plays its first frame, after which its body waits switched
     /// off for the level start.
-    void LoadAgent(const std::string& more = "") {
+    /// `agentFields` adds to the agent's own components, such as `, Character: {gravity: 0}`.
+    void LoadAgent(const std::string& more = "", const std::string& agentFields = "") {
         LoadScene(R"([
             {name: Services, SingletonTimer: {}, UnitsManager: {}},
             {name: Floor, layer: Walls, at: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}},
-            {template: player/agent, at: [0, 0.02, 0]})" +
-                  more + "]");
+            {template: player/agent, at: [0, 0.02, 0])" +
+                  agentFields + "}" + more + "]");
         Step();
         agent = Get<Character>("Agent");
         stats = Get<PlayerStatsHandler>("Agent");
