@@ -20,7 +20,7 @@ protected:
         Prefs::SetInt("G_Cheated", cheated ? 1 : 0);
         damages.clear();
         deaths = 0;
-        LoadAgent(", {name: Inventory, PlayerInventory: {}}" + more);
+        LoadAgent(more);
         stats->EventDamage += {unbound, [this](bool direct) { damages.push_back(direct); }};
         stats->EventDeath += {unbound, [this] { ++deaths; }};
     }
@@ -116,8 +116,8 @@ TEST_F(AgentHealth, DeathDropsTheBodyAFrameLaterAndReviveStandsItUp) {
     EXPECT_FLOAT_EQ(Time::Scale(), 0.5f);
     EXPECT_FALSE(UnitsManager::instance->Contains(*unit)) << "enemies stop targeting a dead agent";
     EXPECT_TRUE(Get<ParticleSystem>("Blood")->IsPlaying());
-    Play(1);
-    EXPECT_LT(ragdoll->RootBody()->Position().y, 0.6f) << "the body lies on the floor";
+    Play(2);
+    EXPECT_LT(ragdoll->RootBody()->Position().y, 0.6f) << "the body falls down, in slow motion";
 
     unit->GetHit(5, {});
     EXPECT_EQ(deaths, 1) << "a dead agent takes no more hits";
