@@ -5,7 +5,7 @@
 namespace topfloor {
 
 void UIConnector::Describe(Fields<UIConnector>& fields) {
-    fields.Require("gameMenu", &UIConnector::gameMenu);
+    fields.Add("gameMenu", &UIConnector::gameMenu);
 }
 
 } // namespace topfloor

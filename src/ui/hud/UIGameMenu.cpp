@@ -18,9 +18,16 @@ constexpr float snapSteps = 1.2f;
 void UIGameMenu::Describe(Fields<UIGameMenu>& fields) {
     fields.Add("hideTutor", &UIGameMenu::hideTutor);
     fields.Require("tutorGroup", &UIGameMenu::tutorGroup);
+    fields.AddHandler("Appear", &UIGameMenu::Appear);
+}
+
+void UIGameMenu::Appear() {
+    GetObject().SetActive(true);
+    appeared = true;
 }
 
 void UIGameMenu::Update() {
+    if (!appeared) return;
     const float step = Time::Delta();
     const float target = hideTutor ? 0.f : 1.f;
     if (std::abs(alpha - target) < step * hintFadeSpeed * snapSteps) {

@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextMesh.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/Register.h"
 #include "framework/SingletonTimer.h"
@@ -8,6 +9,7 @@
 #include "ui/hud/HealthBarUI.h"
 #include "ui/hud/OverheadText.h"
 #include "ui/hud/Register.h"
+#include "ui/hud/UIGameMenu.h"
 #include "ui/hud/UITimer.h"
 
 namespace topfloor {
@@ -40,7 +42,9 @@ protected:
              children: [{name: Rise, at: [0, 2, 0], children: [{name: Text, TextMesh: {}}]},
                         {name: Icon, SpriteRenderer: {}}]},
             {name: Canvas, RectTransform: {}, Canvas: {},
-             UITimerManager: {canvasRect: Canvas, timerPrefab: {template: test/countdown}}}])");
+             UITimerManager: {canvasRect: Canvas, timerPrefab: {template: test/countdown}},
+             children: [{name: Menu, RectTransform: {}, UIGameMenu: {tutorGroup: Hint},
+                         children: [{name: Hint, RectTransform: {}, CanvasGroup: {alpha: 0}}]}]}])");
         Step();
         bars = Get<HealthBarUI>("Bars");
         text = Get<OverheadText>("Over");
@@ -126,6 +130,22 @@ TEST_F(WorldWidgets, ABlinkingCountdownBlinksInItsLastSecondAndAHalf) {
     EXPECT_NE(std::count(shown.begin(), shown.end(), false), 0);
     Play(0.5f);
     EXPECT_FALSE(countdown) << "gone once its timer has finished";
+}
+
+TEST_F(WorldWidgets, TheHintShowsWithTheDisplayAndFadesOnceThePlayerHolds) {
+    UIGameMenu& menu = *Get<UIGameMenu>("Menu");
+    const auto alpha = [] { return Get<CanvasGroup>("Hint")->Alpha(); };
+    Play(0.5f);
+    EXPECT_EQ(alpha(), 0) << "nothing shows before play begins";
+    menu.Appear();
+    Play(0.1f);
+    EXPECT_GT(alpha(), 0.3f);
+    EXPECT_LT(alpha(), 0.6f) << "4.5 a second";
+    Play(0.3f);
+    EXPECT_EQ(alpha(), 1) << "it lands on 1 exactly";
+    menu.hideTutor = true;
+    Play(0.3f);
+    EXPECT_EQ(alpha(), 0);
 }
 
 } // namespace
