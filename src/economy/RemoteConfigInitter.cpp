@@ -1,5 +1,6 @@
 #include "economy/RemoteConfigInitter.h"
 
+#include "ai/tuning/BossBalanceData.h"
 #include "economy/BossRewardAdGoldItems.h"
 #include "economy/BossRewardProposalSO.h"
 #include "economy/VantorGameConfig.h"
@@ -14,6 +15,7 @@ void RemoteConfigInitter::Describe(Fields<RemoteConfigInitter>& fields) {
     fields.Add("bossRewardData", &RemoteConfigInitter::bossRewardData);
     fields.Add("bossRewardAdGoldInfo", &RemoteConfigInitter::bossRewardAdGoldInfo);
     fields.Add("ammoDataSO", &RemoteConfigInitter::ammoDataSO);
+    fields.Add("bossesBalanceDataSO", &RemoteConfigInitter::bossesBalanceDataSO);
     fields.Add("thirdPerson", &RemoteConfigInitter::thirdPerson);
 }
 
@@ -70,6 +72,8 @@ void RemoteConfigInitter::Awake() {
     // A copy, because these values outlive any scene and its assets.
     WeaponsAmmoData = std::make_shared<const topfloor::WeaponsAmmoData>(ammoDataSO ? ammoDataSO->WeaponsAmmoData
                                                                                    : topfloor::WeaponsAmmoData());
+    bossesBalanceData = std::make_shared<const BossesBalanceData>(
+        bossesBalanceDataSO ? bossesBalanceDataSO->bossesBalanceData : BossesBalanceData());
 
     const VantorGameConfig config = VantorGameConfig::Current();
     bossRewardA1_AdWatchCountMax = config.boss_reward_a1_ad_watch_count_max;
@@ -111,6 +115,7 @@ void RemoteConfigInitter::TakeRemoteTables(const VantorGameConfig& config) {
     Replace(bossRewardAdGoldItems, config.boss_reward_ad_gold_items_json, "boss_reward_ad_gold_items_json",
             &BossRewardAdGoldItems::FromJson);
     Replace(WeaponsAmmoData, config.weapons_ammo_data, "weapons_ammo_data", &topfloor::WeaponsAmmoData::FromJson);
+    Replace(bossesBalanceData, config.boss_balance_data, "boss_balance_data", &BossesBalanceData::FromJson);
 }
 
 } // namespace topfloor

@@ -12,6 +12,8 @@
 namespace topfloor {
 
 class BossRewardAdGoldItems;
+class BossesBalanceData;
+class BossesBalanceDataSO;
 class BossRewardAdGoldLevelsInfoSO;
 class BossRewardProposalSO;
 class ItemsCostData;
@@ -52,6 +54,8 @@ public:
     static inline std::shared_ptr<const ItemsCostData> bossRewardProposal;
     static inline std::shared_ptr<const BossRewardAdGoldItems> bossRewardAdGoldItems;
     static inline std::shared_ptr<const topfloor::WeaponsAmmoData> WeaponsAmmoData;
+    /// The bosses' balance, kept for the remote configuration's sake; nothing in the game reads it.
+    static inline std::shared_ptr<const BossesBalanceData> bossesBalanceData;
 
     /// Ammunition is limited.
     static bool FiniteAmmo() { return metaMode >= 1 && metaMode <= 3; }
@@ -79,6 +83,7 @@ private:
     Ref<BossRewardProposalSO> bossRewardData;
     Ref<BossRewardAdGoldLevelsInfoSO> bossRewardAdGoldInfo;
     Ref<WeaponAmmoDataSO> ammoDataSO;
+    Ref<BossesBalanceDataSO> bossesBalanceDataSO;
     BooleanReference thirdPerson;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Capture.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/StateHash.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
@@ -25,6 +26,10 @@ protected:
     void Open(bool drawn) {
         if (drawn) Services::Install<Window>(Window::Options{.size = size, .visible = false});
         StartGame();
+        // The game opens on the range; the room is a developer scene, opened by name once the boot is done.
+        engine->ApplySceneRequests();
+        ASSERT_TRUE(PlayUntil([] { return Scenes::Active()->Path() != "scenes/boot"; }, 2));
+        Scenes::Load("scenes/sample_room");
         engine->ApplySceneRequests();
     }
 

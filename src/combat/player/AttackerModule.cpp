@@ -141,7 +141,8 @@ Vec2 AttackerModule::MagneticPull(const Ref<EnemyFSM>& enemy) const {
 
 void AttackerModule::CancelTimers() {
     for (std::shared_ptr<SingletonTimer::Timer>* pending : {&aimerTimer, &hitTimer}) {
-        if (*pending && SingletonTimer::FindTimer(*pending)) (*pending)->enabled = false;
+        // Finished rather than silenced, so that its slot goes to the next timer.
+        if (*pending && SingletonTimer::FindTimer(*pending)) (*pending)->finished = true;
         pending->reset();
     }
 }
@@ -166,7 +167,7 @@ bool AttackerModule::HasUpgradableWeapon() const {
         if (!PlayerInventory::instance) return false;
         const Ref<PlayerItem> item = PlayerInventory::instance->GetSecondaryWeaponSlot().GetItem();
         if (!item) return false;
-        const Ref<WeaponGameplay> held = item->GetComponent<WeaponGameplay>();
+        const Ref<WeaponGameplay> held = item->GetObject().GetComponentInChildren<WeaponGameplay>(Search::All);
         return held && held->Upgradable();
     }
     return weapon && weapon->Upgradable();

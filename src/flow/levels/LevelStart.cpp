@@ -10,10 +10,13 @@
 #include "economy/PlayerItem.h"
 #include "economy/RemoteConfigInitter.h"
 #include "economy/outfits/CharacterCustomization.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelEventWrapper.h"
 #include "flow/levels/LevelManager.h"
+#include "flow/startup/CoreSceneLoader.h"
 #include "framework/SingletonTimer.h"
 
 namespace topfloor {
@@ -28,6 +31,16 @@ void LevelStart::Describe(Fields<LevelStart>& fields) {
     fields.Add("inventory", &LevelStart::inventory);
     fields.Add("joystick", &LevelStart::joystick);
     fields.Add("levelManager", &LevelStart::levelManager);
+}
+
+void LevelStart::Awake() {
+    // The shared canvas stays off beside scenes that are not levels, so that it neither covers nor catches their
+    // touches.
+    if (const Ref<Scene> core = CoreSceneLoader::LoadedCoreScene()) {
+        for (const Ref<SceneObject>& root : core->Roots()) {
+            if (root->GetComponent<Canvas>()) root->SetActive(true);
+        }
+    }
 }
 
 void LevelStart::Start() {

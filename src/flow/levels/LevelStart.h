@@ -35,6 +35,7 @@ public:
     Ref<FloatingJoystick> joystick;
 
 private:
+    void Awake() override;
     void Start() override;
     void OnStartOrvik();
     void InitGame();

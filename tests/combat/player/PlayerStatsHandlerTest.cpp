@@ -161,3 +161,25 @@ TEST_F(AgentHealth, AddingHealthAndArmourStopsAtTheCaps) {
 
 } // namespace
 } // namespace topfloor
+
+namespace topfloor {
+namespace {
+
+TEST_F(AgentHealth, TheLastShotEmptiesTheMagazineAndTellsTheListeners) {
+    Prefs::SetInt("G_Ammo", 1);
+    Begin(10);
+    ASSERT_EQ(stats->Ammo(), 1);
+    std::vector<int> heard;
+    stats->EventAmmoChange += {unbound, [&](std::int32_t ammo) { heard.push_back(ammo); }};
+    stats->ResetAmmo(nullptr);
+    EXPECT_EQ(stats->Ammo(), 1) << "no weapon, no change";
+    stats->ReduceAmmo(1);
+    stats->ReduceAmmo(1);
+    EXPECT_EQ(stats->Ammo(), 0) << "never below none";
+    EXPECT_EQ(Prefs::GetInt("G_Ammo", -1), 0);
+    EXPECT_THAT(heard, ElementsAre(0, 0));
+    Play(0.5f);
+}
+
+} // namespace
+} // namespace topfloor

@@ -5,14 +5,12 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/Game.h"
-#include "engine/core/Screen.h"
-#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 extern char** environ;
@@ -93,18 +91,9 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
     return true;
 }
 
-class SampleRoomWindow : public EngineTest {};
+class GameWindow : public EngineTest {};
 
-TEST_F(SampleRoomWindow, ClickingTheButtonInARealWindowKnocksTheWalkerOver) {
-    // Where the layout puts the button on a screen of the size that the game is given.
-    Screen::SetSize(540, 960);
-    StartGame();
-    engine->ApplySceneRequests();
-    Step();
-    const std::array<Vec3, 4> corners = Get<RectTransform>("KnockOver")->WorldCorners();
-    const Vec2 centre = (Vec2(corners[0]) + Vec2(corners[2])) / 2.f;
-    const int clickX = RoundToInt(centre.x), clickY = 960 - RoundToInt(centre.y);
-
+TEST_F(GameWindow, TheGameOpensTheRangeInARealWindowStartsPlayAndTakesADrag) {
     // A display of its own: Xvfb takes a free number and writes it down.
     int numberPipe[2];
     ASSERT_EQ(pipe(numberPipe), 0);
@@ -137,15 +126,23 @@ TEST_F(SampleRoomWindow, ClickingTheButtonInARealWindowKnocksTheWalkerOver) {
         },
         20s));
     ASSERT_FALSE(game.Finished()) << ReadFile(gameLog);
-    // The window may show before the room has loaded, so a click that came too early is tried again.
-    const auto fell = [&] { return ReadFile(gameLog).find("the walker in the sample room fell") != std::string::npos; };
-    for (int clicks = 0; clicks < 10 && !fell() && !game.Finished(); ++clicks) {
-        ASSERT_TRUE(Ask(fmt::format("{} xdotool mousemove --window {} {} {} mousedown 1 sleep 0.2 mouseup 1", on,
-                                    window, clickX, clickY)))
-            << "xdotool could not click";
-        WaitFor(fell, 2s);
-    }
-    EXPECT_TRUE(fell()) << ReadFile(gameLog);
+    // The range reports the start of its level a tenth of a second into play.
+    const auto started = [&] {
+        return ReadFile(dataDirectory / "analytics.jsonl").find("level_started") != std::string::npos;
+    };
+    EXPECT_TRUE(WaitFor(started, 20s)) << ReadFile(gameLog);
+
+    // A drag up the screen, as a finger steers the agent.
+    ASSERT_TRUE(
+        Ask(fmt::format("{} xdotool mousemove --window {} 270 700 mousedown 1 mousemove --window {} 270 560 "
+                        "sleep 0.5 mouseup 1",
+                        on, window, window)))
+        << "xdotool could not drag";
+    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(game.Finished()) << ReadFile(gameLog);
+    // The game's own errors begin their lines; the sound library's complaints about a machine without speakers do not.
+    const std::string log = "\n" + ReadFile(gameLog);
+    EXPECT_EQ(log.find("\nerror:"), std::string::npos) << log;
 }
 
 } // namespace

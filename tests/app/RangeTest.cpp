@@ -1,0 +1,59 @@
+#include <cstdlib>
+
+#include "app/Game.h"
+#include "combat/player/Character.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Capture.h"
+#include "engine/scene/Scenes.h"
+#include "flow/camera/CameraController2.h"
+#include "flow/levels/GameConnector.h"
+#include "flow/levels/LevelStart.h"
+#include "flow/startup/CoreSceneLoader.h"
+#include "support/EngineTest.h"
+
+namespace topfloor {
+namespace {
+
+/// The shooting range, as the game opens it: the boot scene first, then the range with the core scene beside it.
+class ShootingRange : public EngineTest {
+protected:
+    static constexpr glm::ivec2 size{540, 960};
+
+    void Open(bool drawn) {
+        if (drawn) Services::Install<Window>(Window::Options{.size = size, .visible = false});
+        StartGame();
+        engine->ApplySceneRequests();
+        ASSERT_TRUE(PlayUntil([] { return Scenes::Active()->Path() == "levels/range"; }, 2));
+        Step();
+    }
+
+    static void Picture(const std::string& name, const std::vector<std::uint8_t>& rgba) {
+        if (const char* directory = std::getenv("TOPFLOOR_PICTURE_DIR"))
+            SavePng(std::string(directory) + "/" + name + ".png", size, rgba);
+    }
+};
+
+TEST_F(ShootingRange, OpensAfterTheBootSceneWithTheCoreSceneBesideItAndPlayRunning) {
+    Open(false);
+    ASSERT_TRUE(CoreSceneLoader::LoadedCoreScene());
+    EXPECT_EQ(Scenes::Loaded().size(), 3u) << "the kept root, the range and one core scene";
+    EXPECT_TRUE(LevelStart::instance->GameStarted());
+    EXPECT_TRUE(LevelStart::instance->joystick) << "the level's start switched the shared canvas on";
+    const Ref<Character> agent = GameConnector::Player();
+    ASSERT_TRUE(agent);
+    EXPECT_TRUE(agent->IsEnabled());
+    EXPECT_THAT(CameraController2::instance->target->Position(), IsNear(agent->GetTransform().Position()));
+}
+
+TEST_F(ShootingRange, IsDrawnLitFromAboveAroundTheAgent) {
+    Open(true);
+    Play(2);
+    const std::vector<std::uint8_t> picture = Use<Window>().ReadPixels();
+    Picture("range", picture);
+    int dark = 0;
+    for (std::size_t i = 0; i < picture.size(); i += 4) dark += picture[i] + picture[i + 1] + picture[i + 2] < 60;
+    EXPECT_LT(dark, static_cast<int>(picture.size() / 4 / 200)) << "nothing is left black or unlit";
+}
+
+} // namespace
+} // namespace topfloor
