@@ -1,7 +1,9 @@
 #include "flow/Register.h"
 
 #include "flow/FloorPlan.h"
+#include "flow/camera/AlwaysPerpendicular.h"
 #include "flow/camera/CameraController2.h"
+#include "flow/camera/CanvasCamera.h"
 #include "flow/exits/ElevatorStart.h"
 #include "flow/exits/LevelEndNode.h"
 #include "flow/exits/PlayerTransitionsHandler.h"
@@ -20,7 +22,7 @@ namespace topfloor {
 void RegisterFlow(ClassRegistry& classes) {
     classes.Add<FloorPlan>();
     classes.Add<GameConnector, LevelManager, LevelsFlow, LevelPack, LevelStart, LevelEndFunctions, GameplayFlow>();
-    classes.Add<CameraController2>();
+    classes.Add<CameraController2, AlwaysPerpendicular, CanvasCamera>();
     classes.Add<LevelEndNode, ElevatorStart, PlayerTransitionsHandler, DoorScript, KeyPickup>();
     classes.Add<GameStart>();
 }

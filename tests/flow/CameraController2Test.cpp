@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Objects.h"
+#include "flow/camera/AlwaysPerpendicular.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/LevelManager.h"
 #include "support/EngineTest.h"
@@ -149,6 +150,28 @@ TEST_F(GameplayCamera, ADisabledCameraStaysWhereItIs) {
     Get("Agent")->SetPosition({2, 0, 6});
     Play(1);
     EXPECT_THAT(camera->GetTransform().Position(), IsNear({0, 0, 0}));
+}
+
+} // namespace
+} // namespace topfloor
+
+namespace topfloor {
+namespace {
+
+TEST_F(GameplayCamera, APerpendicularElementTurnsWithTheArmAndKeepsItsWorldOffset) {
+    Register<AlwaysPerpendicular>();
+    const Ref<SceneObject> holder = SceneObject::Create("Holder");
+    holder->GetTransform().SetPosition({1, 0, 1});
+    holder->GetTransform().SetEulerAngles({0, 90, 0});
+    holder->GetTransform().SetLocalScale(2);
+    const Ref<SceneObject> bar = SceneObject::Create("Bar");
+    bar->GetTransform().SetParent(&holder->GetTransform(), Keep::Local);
+    bar->GetTransform().SetLocalPosition({0, 1, 0.5f});
+    bar->AddComponent<AlwaysPerpendicular>();
+    camera->angX = 40;
+    Step(3);
+    EXPECT_THAT(bar->GetTransform().Position(), IsNear({1, 2, 2})) << "the offset keeps its world direction";
+    EXPECT_THAT(bar->GetTransform().EulerAngles(), IsNear(camera->armTransform->EulerAngles(), 0.01f));
 }
 
 } // namespace

@@ -1,0 +1,108 @@
+#include <fmt/format.h>
+
+#include "engine/content/AssetLibrary.h"
+#include "engine/storage/Prefs.h"
+#include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelsFlow.h"
+#include "support/EngineTest.h"
+
+namespace topfloor {
+namespace {
+
+/// One tutorial contract, then a cycle of location A with three contracts and B with two, shown five in a row per
+/// location after the first pass. Every contract has two levels, but A1's second is a shop.
+class Campaign : public EngineTest {
+protected:
+    Campaign() {
+        Register<LevelManager, LevelsFlow, LevelPack>();
+        std::string packs;
+        for (const char* name : {"T0", "A0", "A1", "A2", "B0", "B1"}) {
+            const std::string second =
+                std::string(name) == "A1" ? "{scene: levels/range, overrideLevelType: Shop}" : "{scene: levels/range}";
+            packs += fmt::format("{}: {{LevelPack: {{levelsQueue: [{{scene: levels/range}}, {}]}}}}\n", name, second);
+        }
+        Write("assets/campaign.yaml", packs + R"(
+Flow:
+  LevelsFlow:
+    tutorLocationPack: {levels: [campaign/T0]}
+    cycleLocationPacks: [{levels: [campaign/A0, campaign/A1, campaign/A2]}, {levels: [campaign/B0, campaign/B1]}]
+    lateLocationCycle: 5
+)");
+    }
+
+    Ref<LevelManager> Wake() {
+        LoadScene("- {name: Levels, LevelManager: {levelsFlows: [campaign/Flow]}}");
+        return Get<LevelManager>("Levels");
+    }
+    static Ref<LevelsFlow> Flow() { return LoadAsset<LevelsFlow>("campaign/Flow"); }
+};
+
+TEST_F(Campaign, ContractsRunThroughTheCycleAndLaterPassesShareLocationsInRuns) {
+    struct Case {
+        int linear;
+        const char* pack;
+        int location;
+    };
+    // Location 0 is the tutorial, 1 is A and 2 is B.
+    const Case cases[] = {{0, "T0", 0}, {1, "A0", 1},  {3, "A2", 1},  {4, "B0", 2},  {5, "B1", 2},  {6, "A0", 1},
+                          {7, "A1", 1}, {10, "B1", 1}, {11, "A0", 2}, {15, "B1", 2}, {16, "A0", 1}, {20, "B1", 1}};
+    for (const Case& c : cases) {
+        int location = -1;
+        const Ref<LevelPack> pack = Flow()->GetPackAndLocation(c.linear, location);
+        EXPECT_EQ(pack, LoadAsset<LevelPack>(std::string("campaign/") + c.pack).Get()) << c.linear;
+        EXPECT_EQ(location, c.location) << c.linear;
+    }
+}
+
+TEST_F(Campaign, AdvancingSavesTheNextLevelAndTheLastOfAContractMovesOnAndEndsItsOffer) {
+    Prefs::SetInt(LevelManager::currentPackKey, 2);
+    Prefs::SetInt(LevelManager::currentLevelKey, 1);
+    Prefs::SetInt(LevelManager::proposalLevelKey, 0);
+    const Ref<LevelManager> levels = Wake();
+    EXPECT_EQ(levels->GetGameModeType(), GameModeType::Shop);
+    EXPECT_TRUE(levels->IsShop());
+    EXPECT_EQ(levels->GetLevelN(), 2 + 2 + 1);
+    EXPECT_FALSE(levels->IsTutorial());
+
+    levels->SaveIncrementedLevel();
+    EXPECT_EQ(levels->CurrentPack(), 2) << "memory stays on the level being won";
+    EXPECT_EQ(Prefs::GetInt(LevelManager::currentPackKey), 3);
+    EXPECT_EQ(Prefs::GetInt(LevelManager::currentLevelKey), 0);
+    EXPECT_FALSE(Prefs::HasKey(LevelManager::proposalLevelKey)) << "the contract's offer goes with it";
+
+    levels->IncrementCurrentLevel();
+    EXPECT_EQ(levels->CurrentPack(), 3);
+    EXPECT_EQ(levels->CurrentLevel(), 0);
+    levels->IncrementCurrentLevel();
+    EXPECT_EQ(levels->CurrentLevel(), 1);
+    EXPECT_EQ(levels->GetGameModeType(), GameModeType::Default);
+}
+
+TEST_F(Campaign, TheContractsOfferIsDueUntilCompletedAtOrAfterTheCurrentLevel) {
+    const Ref<LevelManager> levels = Wake();
+    int lvl = 0, n = 0;
+    LevelManager::GetProposal(lvl, n);
+    EXPECT_EQ(lvl, -1);
+    EXPECT_EQ(n, 0);
+    EXPECT_TRUE(LevelManager::isProposalUnique());
+    LevelManager::SaveProposal();
+    LevelManager::SaveProposal();
+    LevelManager::GetProposal(lvl, n);
+    EXPECT_EQ(lvl, 0);
+    EXPECT_EQ(n, 2);
+    EXPECT_FALSE(LevelManager::isProposalUnique());
+    levels->SetCurrentLevel(1);
+    EXPECT_TRUE(LevelManager::isProposalUnique());
+    LevelManager::ClearProposals();
+    LevelManager::GetProposal(lvl, n);
+    EXPECT_EQ(lvl, -1);
+}
+
+TEST_F(Campaign, AFlowWithoutContractsIsAContentError) {
+    Write("assets/empty.yaml", "LevelsFlow: {tutorLocationPack: {levels: []}}");
+    EXPECT_THROW(LoadAsset<LevelsFlow>("empty"), std::exception);
+    TakeErrors();
+}
+
+} // namespace
+} // namespace topfloor
