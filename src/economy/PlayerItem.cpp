@@ -14,6 +14,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Prefs.h"
+#include "flow/levels/GameConnector.h"
 #include "framework/DLog.h"
 #include "framework/FrameworkExtensions.h"
 
@@ -120,7 +121,8 @@ void PlayerWeaponUpgrade::Describe(Fields<PlayerWeaponUpgrade>& fields) {
 
 void PlayerWeaponUpgrade::Apply() {
     // Without an agent in the scene there is no weapon to change; the slot still keeps the upgrade for the next level.
-    const Ref<CharacterCustomization>& customization = CharacterCustomization::instance;
+    const Ref<CharacterCustomization> customization =
+        GameConnector::instance ? GameConnector::PlayerCustomization() : CharacterCustomization::instance;
     if (!customization) return;
     const std::vector<Ref<IWeaponModification>> modifications(upgrades.begin(), upgrades.end());
     customization->AddWeaponUpgrade(modifications);

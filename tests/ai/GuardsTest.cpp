@@ -96,8 +96,16 @@ TEST_F(Guards, AWalkingGuardGoesRoundALoopOrToAndFroAndWaitsLongerAtItsEnds) {
         walk->points.push_back(walk->patrol->PointIndex());
         walk->waits.push_back(walk->patrol->WaitTime());
     }
+    const Ref<Animator> loopAnimator = Get<Animator>("Loop");
+    const Ref<Rigidbody> loopBody = Get<Rigidbody>("Loop");
+    int movingFrames = 0, movingInWalk = 0, movingAtSpeed = 0;
     PlayUntil(
         [&] {
+            if (glm::length(loopBody->Velocity()) > 0.1f) {
+                ++movingFrames;
+                movingInWalk += loopAnimator->IsInState("Walk") ? 1 : 0;
+                movingAtSpeed += std::abs(glm::length(loopBody->Velocity()) - 1.3f) < 0.01f ? 1 : 0;
+            }
             for (Walk* walk : {&loop, &line}) {
                 if (walk->patrol->PointIndex() == walk->points.back()) continue;
                 walk->points.push_back(walk->patrol->PointIndex());
@@ -106,6 +114,10 @@ TEST_F(Guards, AWalkingGuardGoesRoundALoopOrToAndFroAndWaitsLongerAtItsEnds) {
             return line.points.size() >= 9;
         },
         120);
+    // It walks at its walking speed, and looks it, but for the fade into the walk.
+    EXPECT_GT(movingFrames, 300);
+    EXPECT_EQ(movingAtSpeed, movingFrames);
+    EXPECT_GT(movingInWalk, movingFrames * 8 / 10);
     // The loop goes round; only point 0 is an end.
     ASSERT_GE(loop.points.size(), 7u);
     EXPECT_THAT(std::vector(loop.points.begin(), loop.points.begin() + 7), ElementsAreArray({0, 1, 2, 3, 0, 1, 2}));

@@ -1,6 +1,7 @@
 #include "ai/movement/SweepModFSM.h"
 
 #include <numbers>
+#include <stdexcept>
 
 #include "engine/animation/Animator.h"
 
@@ -39,6 +40,7 @@ void SweepModFSM::SetYaw(float yaw) {
 }
 
 void SweepModFSM::Act(float delta) {
+    if (!data) throw std::logic_error("The sweep has no record of its kind to sweep by");
     const float rotationTime = data->rotationTime;
     if (interrupted) {
         if (animator) animator->SetApplyRootMotion(true);

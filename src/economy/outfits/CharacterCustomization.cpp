@@ -33,9 +33,11 @@ void CharacterCustomization::Describe(Fields<CharacterCustomization>& fields) {
 }
 
 void CharacterCustomization::Start() {
-    OutfitsManager& outfits = *OutfitsManager::instance;
-    SetSkin(outfits.GetSelectedSkin());
-    outfits.EventSkinChanged += {this, &CharacterCustomization::SetSkin};
+    // A scene without a wardrobe, such as a test bench, leaves the agent as it was made, with empty hands.
+    const Ref<OutfitsManager>& outfits = OutfitsManager::instance;
+    if (!outfits) return;
+    SetSkin(outfits->GetSelectedSkin());
+    outfits->EventSkinChanged += {this, &CharacterCustomization::SetSkin};
 }
 
 void CharacterCustomization::SetSkin(const Ref<PlayerSkin>& skin) {
@@ -50,6 +52,7 @@ void CharacterCustomization::SetSkin(const Ref<PlayerSkin>& skin) {
 }
 
 void CharacterCustomization::UpdateWeapons(bool setSecondary) {
+    if (!PlayerInventory::instance) return;
     PlayerInventory& inventory = *PlayerInventory::instance;
     Ref<PlayerItem> item;
     if (setSecondary) item = inventory.GetSecondaryWeaponSlot().GetItem();

@@ -2,6 +2,7 @@
 #include "ai/Register.h"
 #include "ai/TestEnemy.h"
 #include "ai/body/BodyPing.h"
+#include "ai/body/EnemyArrow.h"
 #include "ai/body/NoHitBetweenPhases.h"
 #include "ai/body/NoHitToShield.h"
 #include "ai/tuning/BossBalanceData.h"
@@ -42,10 +43,36 @@ protected:
              NoHitBetweenPhases: {additionalImmuneTime: 0}},
             {name: Shielded, turn: 90, NoHitToShield: {immunityAngleSpan: 90}},
             {name: Corpse, MeshRenderer: {materials: [materials/sample/lit]},
-             BodyPing: {charRenderer: ., pingMat: materials/sample/lit}}])");
+             BodyPing: {charRenderer: ., pingMat: materials/sample/lit}},
+            {name: MarkBoss, EnemyArrow: {deactivateOnDeath: Boss, activateOnDeath: MarkQuick, enemyCircle: Circle,
+                                          enemyArrow: Arrow, enemyArrowMesh: Mesh, arrowAmpl: 0.2},
+             children: [{name: Circle}, {name: Arrow, children: [{name: Mesh, at: [0, 2.5, 0], MeshRenderer: {}}]}]},
+            {name: MarkQuick, active: false,
+             EnemyArrow: {deactivateOnDeath: Quick, enemyCircle: Circle, enemyArrow: Arrow, enemyArrowMesh: Mesh},
+             children: [{name: Circle}, {name: Arrow, children: [{name: Mesh, MeshRenderer: {}}]}]}])");
         Step();
     }
 };
+
+TEST_F(BodyTraits, AMarkerFollowsItsEnemyAndHandsOverToTheNextWhenItDies) {
+    Get("Boss")->SetPosition({2, 0, 3});
+    float low = 10, high = -10;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const float height = Named("MarkBoss").FindChild("Arrow/Mesh")->GetTransform().Position().y;
+        low = std::min(low, height);
+        high = std::max(high, height);
+    }
+    EXPECT_THAT(Named("MarkBoss").FindChild("Arrow")->GetTransform().Position(), IsNear({2, 0, 3}));
+    EXPECT_NEAR(low, 2.3f, 0.02f);
+    EXPECT_NEAR(high, 2.7f, 0.02f);
+    EXPECT_FALSE(Named("MarkQuick").IsActiveSelf());
+
+    Get<CountingEnemy>("Boss")->GetHit(10, {0, 0, 1});
+    Step();
+    EXPECT_FALSE(Named("MarkBoss").IsActiveSelf());
+    EXPECT_TRUE(Named("MarkQuick").IsActiveSelf());
+}
 
 TEST_F(BodyTraits, AShieldRefusesHitsFromWithinHalfItsSpanOfItsFacing) {
     // It faces +x; a hit's direction points back toward where the hit came from.

@@ -12,7 +12,8 @@
 
 namespace topfloor {
 
-/// The real agent template standing on a floor, with the timer service and the unit registry beside it.
+/// The real agent template standing on a floor, with the timer service, the unit registry and the wardrobe (the
+/// outfits and the inventory) beside it.
 class AgentFixture : public EngineTest {
 protected:
     AgentFixture() { RegisterGame(Use<ClassRegistry>()); }
@@ -23,6 +24,8 @@ protected:
     void LoadAgent(const std::string& more = "", const std::string& agentFields = "") {
         LoadScene(R"([
             {name: Services, SingletonTimer: {}, UnitsManager: {}},
+            {template: outfits/wardrobe)" +
+                  wardrobeFields + R"(},
             {name: Floor, layer: Walls, at: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}},
             {template: player/agent, at: [0, 0.02, 0])" +
                   agentFields + "}" + more + "]");
@@ -36,6 +39,8 @@ protected:
     static Ref<Vector2Variable> Stick() { return LoadAsset<Vector2Variable>("player/stick"); }
     static Ref<FloatVariable> Speed() { return LoadAsset<FloatVariable>("player/speed"); }
 
+    /// Adds to the wardrobe's components, such as `, PlayerInventory: {perksHolder: Perks}`.
+    std::string wardrobeFields;
     Ref<Character> agent;
     Ref<PlayerStatsHandler> stats;
     Ref<PlayerTargetUnit> unit;

@@ -147,7 +147,7 @@ TEST_F(AttackDriver, ChangingTheWeaponDuringTheWindUpCancelsTheStrikeAndTheAim) 
 TEST_F(AttackDriver, AStrikeDueAfterDeathIsDroppedAndCostsNoShot) {
     RemoteConfigInitter::metaMode = 2;
     Prefs::SetInt("G_Ammo", 5);
-    Begin(1.5f, ", {name: Inventory, PlayerInventory: {}}");
+    Begin(1.5f);
     Equip();
     Step();
     agent->SetEnabled(false);
@@ -165,7 +165,7 @@ TEST_F(AttackDriver, EachAttackUsesAShotOnlyWhenAmmunitionIsFinite) {
     for (const Case& c : {Case{0, false, 5}, Case{2, true, 5}, Case{2, false, 4}}) {
         RemoteConfigInitter::metaMode = c.metaMode;
         Prefs::SetInt("G_Ammo", 5);
-        Begin(1.5f, ", {name: Inventory, PlayerInventory: {}}");
+        Begin(1.5f);
         weapon->infiniteAmmo = c.infinite;
         Equip();
         Play(0.5f);
@@ -213,8 +213,8 @@ TEST_F(AttackDriver, TheAgentCrawlsNearAnEnemyWhileReadyAndStandsWhenItAttacks) 
 }
 
 TEST_F(AttackDriver, AHiddenAgentAttacksNothingAndKeepsItsStance) {
+    wardrobeFields = ", PlayerInventory: {perksHolder: Perks}";
     Begin(1.5f, R"(, {name: GameConnector, GameConnector: {}},
-                    {name: Inventory, PlayerInventory: {perksHolder: Perks}},
                     {name: Perks, children: [{name: Stealth, StealthPerk: {id: stealth}}]})");
     const Ref<StealthPerk> stealth = Get<StealthPerk>("Stealth");
     Step();

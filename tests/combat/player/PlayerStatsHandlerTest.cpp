@@ -1,7 +1,10 @@
 #include "AgentFixture.h"
+#include "combat/player/FloatingJoystick.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Ragdoll.h"
 #include "engine/storage/Prefs.h"
+#include "flow/levels/LevelStart.h"
+#include "ui/hud/HealthBarUI.h"
 
 namespace topfloor {
 namespace {
@@ -11,13 +14,13 @@ using testing::ElementsAre;
 class AgentHealth : public AgentFixture {
 protected:
     /// Starts a level with these saved values; the run's lethal hit was already softened when `cheated`.
-    void Begin(float health, float armor = 0, bool cheated = false) {
+    void Begin(float health, float armor = 0, bool cheated = false, const std::string& more = "") {
         Prefs::SetFloat("G_Health", health);
         Prefs::SetFloat("G_Armor", armor);
         Prefs::SetInt("G_Cheated", cheated ? 1 : 0);
         damages.clear();
         deaths = 0;
-        LoadAgent(", {name: Inventory, PlayerInventory: {}}");
+        LoadAgent(more);
         stats->EventDamage += {unbound, [this](bool direct) { damages.push_back(direct); }};
         stats->EventDeath += {unbound, [this] { ++deaths; }};
     }
@@ -113,8 +116,8 @@ TEST_F(AgentHealth, DeathDropsTheBodyAFrameLaterAndReviveStandsItUp) {
     EXPECT_FLOAT_EQ(Time::Scale(), 0.5f);
     EXPECT_FALSE(UnitsManager::instance->Contains(*unit)) << "enemies stop targeting a dead agent";
     EXPECT_TRUE(Get<ParticleSystem>("Blood")->IsPlaying());
-    Play(1);
-    EXPECT_LT(ragdoll->RootBody()->Position().y, 0.6f) << "the body lies on the floor";
+    Play(2);
+    EXPECT_LT(ragdoll->RootBody()->Position().y, 0.6f) << "the body falls down, in slow motion";
 
     unit->GetHit(5, {});
     EXPECT_EQ(deaths, 1) << "a dead agent takes no more hits";
@@ -179,6 +182,37 @@ TEST_F(AgentHealth, TheLastShotEmptiesTheMagazineAndTellsTheListeners) {
     EXPECT_EQ(Prefs::GetInt("G_Ammo", -1), 0);
     EXPECT_THAT(heard, ElementsAre(0, 0));
     Play(0.5f);
+}
+
+} // namespace
+} // namespace topfloor
+
+namespace topfloor {
+namespace {
+
+TEST_F(AgentHealth, TheBarFadesAfterAHitUntilHealthRunsLow) {
+    Begin(10, 0, false, R"(, {name: Flow, GameConnector: {}, LevelStart: {}},
+                            {name: Screen, layer: UI, RectTransform: {}, Canvas: {}, children: [{template: ui/joystick}]})");
+    const Ref<HealthBarUI> bar = Get<HealthBarUI>("HealthBar");
+    ASSERT_TRUE(LevelStart::instance->GameStarted());
+    EXPECT_FALSE(bar->Faded());
+    Play(3);
+    EXPECT_FALSE(bar->Faded()) << "the countdown waits for the player's first touch";
+
+    // The first touch of the stick starts it.
+    Joystick::instance.As<FloatingJoystick>()->EventAppear();
+    Play(2.6f);
+    EXPECT_TRUE(bar->Faded());
+    unit->GetHit(1, {});
+    EXPECT_FALSE(bar->Faded()) << "a hit brings the bar back";
+    Play(2.6f);
+    EXPECT_TRUE(bar->Faded());
+
+    for (int i = 0; i < 8; ++i) unit->GetHit(1, {});
+    ASSERT_LT(stats->Health(), 3);
+    stats->AddHealthArmor(10, 0);
+    Play(5);
+    EXPECT_FALSE(bar->Faded()) << "once low, the bar stays for the rest of the level, also after healing";
 }
 
 } // namespace

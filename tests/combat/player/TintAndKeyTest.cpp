@@ -15,7 +15,7 @@ class AgentTint : public AgentFixture {
 protected:
     void Begin(float health) {
         Prefs::SetFloat("G_Health", health);
-        LoadAgent(", {name: Inventory, PlayerInventory: {}}");
+        LoadAgent();
         tint = Get<PlayerColorChanger>("Agent");
         material = LoadAsset<Material>("player/tint");
     }
