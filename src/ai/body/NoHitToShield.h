@@ -5,7 +5,8 @@
 
 namespace topfloor {
 
-/// A shield carried in front: hits from within `immunityAngleSpan` of the facing are refused.
+/// A shield carried in front: hits from within the span of `immunityAngleSpan` degrees centred on the facing are
+/// refused.
 class NoHitToShield : public Behaviour, public ICheckDamageImmunity {
 public:
     static void Describe(Fields<NoHitToShield>& fields);

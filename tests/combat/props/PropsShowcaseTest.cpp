@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "ai/Register.h"
+#include "combat/Damageable.h"
 #include "combat/Register.h"
 #include "combat/props/BreakableWall.h"
 #include "combat/props/ExplosiveBarrel.h"
@@ -39,6 +40,9 @@ protected:
         std::string scene = R"([
             {name: Timers, SingletonTimer: {}},
             {name: Connector, GameConnector: {}},
+            {name: Registry, EnemyCollection: {}},
+            {template: enemies/data_manager},
+            {template: enemies/guard, name: Victim, at: [-1.4, 0, 4.3], turn: 200},
             {name: Adder, MoneyAdder: {currencyNode: Panel}},
             {name: Sun, turn: [52, -35, 0], Light: {}},
             {name: MainCamera, at: [0, 11.5, -3.6], turn: [55, 0, 0], Camera: {fieldOfView: 40,
@@ -94,6 +98,7 @@ TEST_F(PropsShowcase, ABarrelSetsOffItsNeighboursAndWrecksTheCornerAndTheCoinsRe
     EXPECT_TRUE(Get<ExplosiveBarrel>("B2")->Broken());
     EXPECT_TRUE(Get<BreakableWall>("Plaster")->Broken());
     EXPECT_TRUE(Get<PropsScript>("Desk")->Broken());
+    EXPECT_TRUE(Get<Damageable>("Victim")->Died()) << "the guard beside the third drum";
 
     // The agent walks up to the heap of coins; the thrown ones come to it wherever it is.
     ASSERT_TRUE(PlayUntil(
