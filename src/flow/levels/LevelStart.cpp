@@ -18,6 +18,8 @@
 #include "flow/levels/LevelManager.h"
 #include "flow/startup/CoreSceneLoader.h"
 #include "framework/SingletonTimer.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/hud/UIGameMenu.h"
 
 namespace topfloor {
 namespace {
@@ -104,6 +106,9 @@ void LevelStart::StartGameplay() {
     gameStarted = true;
     EventGameStart();
     if (MusicPlayer::instance) MusicPlayer::instance->GoNormal();
+    if (UIConnector::instance) {
+        if (const Ref<UIGameMenu> hud = UIConnector::GetGameMenu()) hud->Appear();
+    }
 }
 
 void LevelStart::StopPlayerControls() {
