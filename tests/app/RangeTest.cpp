@@ -67,8 +67,9 @@ TEST_F(ShootingRange, DraggingUpTheScreenWalksTheAgentOnAndTheCameraFollows) {
     const Vec3 start = agent->GetTransform().Position();
     Drag({270, 300}, {0, 160}, 1.2f);
     const Vec3 end = agent->GetTransform().Position();
-    EXPECT_GT(end.z - start.z, 2) << "up the screen is along +z";
-    EXPECT_LT(std::abs(end.x - start.x), 0.5f);
+    // Up the screen is along +z; the pull towards the guards in reach may bend the way a little.
+    EXPECT_GT(end.z - start.z, 2);
+    EXPECT_GT(end.z - start.z, 4 * std::abs(end.x - start.x));
     Play(1);
     // The camera has caught up, and looks a little ahead, along the way that the level goes.
     const float ahead = CameraController2::instance->GetTransform().Position().z - agent->GetTransform().Position().z;

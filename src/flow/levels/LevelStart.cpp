@@ -60,12 +60,12 @@ void LevelStart::OnStartOrvik() {
         OrvikWrapper::ShowBanner();
         OrvikWrapper::ShowInterstitial("ad_interstitial_endlevel");
     }
-    SingletonTimer::AddTimer(startReportDelay, {this, [this] {
-                                                    const Ref<LevelManager> levels =
-                                                        levelManager ? levelManager : LevelManager::instance;
-                                                    if (levels)
-                                                        LevelEventWrapper::TrackLevelStarted(levels->GetLevelN() + 1);
-                                                }});
+    SingletonTimer::AddTimer(startReportDelay, {this, &LevelStart::ReportStart});
+}
+
+void LevelStart::ReportStart() {
+    const Ref<LevelManager> levels = levelManager ? levelManager : LevelManager::instance;
+    if (levels) LevelEventWrapper::TrackLevelStarted(levels->GetLevelN() + 1);
 }
 
 void LevelStart::InitGame() {

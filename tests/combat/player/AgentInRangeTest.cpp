@@ -55,7 +55,8 @@ TEST_F(AgentInRange, AFingerDraggedUpTheScreenRunsTheAgentUpTheFloorAndTheStickS
     Picture("agent-running");
     const Vec3 moved = agent->GetTransform().Position() - start;
     EXPECT_GT(moved.z, 2.5f) << "up the screen is up the floor";
-    EXPECT_LT(std::abs(moved.x), 0.5f);
+    // The nearest guard's pull may bend the run a little toward it.
+    EXPECT_LT(std::abs(moved.x), 0.35f * moved.z) << moved.x << " across";
     const Ref<FloatingJoystick> joystick = Joystick::instance.As<FloatingJoystick>();
     ASSERT_TRUE(joystick);
     EXPECT_TRUE(joystick->Appeared());

@@ -19,6 +19,7 @@
 #include "support/EngineTest.h"
 #include "ui/hud/HealthBarUI.h"
 #include "ui/hud/Register.h"
+#include "ui/hud/UIGameMenu.h"
 
 namespace topfloor {
 namespace {
@@ -68,7 +69,7 @@ protected:
             {template: money/pile, at: [-1.8, 0, 3]},
             {template: money/line, at: [3, 0, 0.5]},
             {name: Canvas, RectTransform: {}, Canvas: {}, children: [
-                {template: hud/currency_counter}, {template: hud/timers}]}])";
+                {template: hud/currency_counter}, {template: hud/timers}, {template: hud/game_menu}]}])";
         LoadScene(scene);
         RenderSettings::SetFog(true);
         RenderSettings::SetFogColor({0.72f, 0.82f, 0.92f});
@@ -86,6 +87,7 @@ protected:
 
 TEST_F(PropsShowcase, ABarrelSetsOffItsNeighboursAndWrecksTheCornerAndTheCoinsReachTheAgent) {
     Get<HealthBarUI>("HealthBar")->UpdateHealth(0.7f, 0.4f);
+    Get<UIGameMenu>("GameMenu")->Appear();
     Play(0.5f);
     Picture("props-before");
 
