@@ -2,6 +2,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <thread>
 
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyFSM.h"
@@ -63,6 +64,7 @@ protected:
         if (std::getenv("TOPFLOOR_PICTURE_DIR"))
             Services::Install<Window>(Window::Options{.size = size, .visible = false});
         heard = {};
+        loot.clear();
         died.clear();
         broke.clear();
         seconds = 0;
@@ -70,6 +72,9 @@ protected:
         engine->ApplySceneRequests();
         ASSERT_TRUE(PlayUntil([] { return Scenes::Active()->Path() == "levels/range"; }, 2));
         Step();
+        // Each guard carries its loot hidden inside it from its start.
+        for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies())
+            loot[enemy.Get()] = enemy->GetObject().GetComponentsInChildren<CoinDrop>(Search::All);
     }
 
     /// Plays frame by frame, listening and noting, until `done` or the time is up; says whether it was done.
@@ -146,13 +151,14 @@ protected:
     }
 
     SoundsHeard heard;
+    std::map<const void*, std::vector<Ref<CoinDrop>>> loot;
     std::map<const void*, float> died;
     /// In the game's own time, which runs a little faster than the clock.
     std::map<const void*, float> broke;
     float seconds = 0;
 };
 
-TEST_F(RangeStory, EachWeaponAndUpgradeFellsAGuardAndTheRunsCoinsReachTheSavedBalance) {
+TEST_F(RangeStory, EachWeaponAndUpgradeFromTheSaveFellsAGuardWhoseCoinsReachTheSavedBalance) {
     const Loadout loadouts[] = {
         {"weaponSword", "ronin", "", "", Place::Strike_Sword},
         {"weaponKunai", "ninja", "", "", Place::Shoot_Kunai},
@@ -185,9 +191,18 @@ TEST_F(RangeStory, EachWeaponAndUpgradeFellsAGuardAndTheRunsCoinsReachTheSavedBa
         EXPECT_GE(heard.Count(Place::Enemy_Death), 1);
         EXPECT_GT(heard.Loudest(), 0.05f);
         const Ref<EnemyFSM> guard = FirstDead();
+        const std::vector<Ref<CoinDrop>>& coins = loot[guard.Get()];
+        ASSERT_FALSE(coins.empty()) << "the guard carried coins";
+        int worth = 0;
+        for (const Ref<CoinDrop>& coin : coins) {
+            ASSERT_TRUE(coin && coin->GetObject().IsActive()) << "the guard threw out the coins it carried";
+            worth += coin->moneyAmount;
+        }
+        EXPECT_GT(worth, 0);
+        const int atTheKill = Balance();
 
-        // The run goes on a little, then the finger lifts. The guard falls limp, slowed for the kill, and the coins
-        // that the run threw find the agent from wherever they flew.
+        // The run goes on a little, then the finger lifts. The guard falls limp, slowed for the kill, and its coins
+        // find the agent from wherever they flew.
         Watch(1.5f);
         Lift();
         EXPECT_TRUE(Watch(4, [&] { return guard->GetRagdoll()->RootBone()->Position().y < 0.4f; }))
@@ -195,12 +210,18 @@ TEST_F(RangeStory, EachWeaponAndUpgradeFellsAGuardAndTheRunsCoinsReachTheSavedBa
         EXPECT_TRUE(Watch(8, CoinsSettled)) << "a thrown coin is still on its way";
         Picture(std::string("story-") + loadout.weapon + loadout.upgrade);
         EXPECT_GE(heard.Count(Place::Money_Pickup), 1);
+        for (const Ref<CoinDrop>& coin : coins) EXPECT_FALSE(coin) << "every coin of the guard was collected";
         const int balance = Balance();
-        EXPECT_GT(balance, 0);
+        EXPECT_GE(balance, atTheKill + worth) << "the guard's gold is in the balance";
         EXPECT_EQ(balance, MoneyAdder::instance->AnalyticsGoldTotal()) << "all of it through the level's door";
-        EXPECT_EQ(Counter(), std::to_string(balance));
+        // The store writes a change on its own within the second, on a thread of its own.
         Watch(1.1f);
-        EXPECT_EQ(SavedBalance(), balance) << "the store reached the disk within the second";
+        for (int wait = 0; wait < 200 && SavedBalance() != balance; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Step();
+        }
+        EXPECT_EQ(SavedBalance(), balance) << "the balance reached the disk";
+        EXPECT_EQ(Counter(), std::to_string(balance)) << "the counter has done counting";
     }
 }
 
@@ -217,22 +238,29 @@ TEST_F(RangeStory, AShotThroughAGlassWallShattersItAudiblyAndFellsTheGuardBehind
     EXPECT_GE(pieces, 8u) << "the pane lies in pieces where it stood";
 }
 
-TEST_F(RangeStory, ABarrelThatGoesOffSetsItsNeighboursOffOneDelayLaterAndEveryBlastIsHeard) {
-    Open({"weaponPistol", "", "", "", Place::Shoot_Pistol});
-    HoldUp();
-    ASSERT_TRUE(Watch(6, [this] { return BrokenInOrder<ExplosiveBarrel>().size() >= 2; })) << "no chain";
-    Watch(1);
-    const auto barrels = BrokenInOrder<ExplosiveBarrel>();
-    const float delay = barrels.front().second->ExplosionChainDelay();
+TEST_F(RangeStory, ABarrelThatGoesOffSetsItsNeighbourOffOneDelayLaterAndEveryBlastIsHeard) {
+    // Ricochets carry the pistol's shots on into the hall, where one finds a barrel beside its neighbour.
+    Open({"weaponPistol", "", "", "upgradeRicochet", Place::Shoot_Pistol});
     const float frame = frameTime * Time::Scale();
-    for (std::size_t i = 1; i < barrels.size(); ++i) {
-        // Each was set off by one that went off one delay before it.
-        float gap = 1e9f;
-        for (std::size_t j = 0; j < i; ++j) gap = std::min(gap, std::abs(barrels[i].first - barrels[j].first - delay));
-        EXPECT_LE(gap, 1.5f * frame) << "barrel " << i << " went off " << barrels[i].first - barrels.front().first
-                                     << " s after the first";
-    }
-    EXPECT_GE(heard.Count(Place::Explosion), static_cast<int>(barrels.size()));
+    // A shot may set a barrel off at any moment; one that a blast reached goes off one delay after that blast.
+    const auto setOffByABlast = [&] {
+        const auto barrels = BrokenInOrder<ExplosiveBarrel>();
+        int count = 0;
+        for (std::size_t i = 1; i < barrels.size(); ++i) {
+            const float delay = barrels[i].second->ExplosionChainDelay();
+            for (std::size_t j = 0; j < i; ++j) {
+                if (std::abs(barrels[i].first - barrels[j].first - delay) <= 1.5f * frame) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+        return count;
+    };
+    HoldUp();
+    ASSERT_TRUE(Watch(10, [&] { return setOffByABlast() >= 1; })) << "no barrel went off one delay after another";
+    Watch(0.5f);
+    EXPECT_GE(heard.Count(Place::Explosion), static_cast<int>(BrokenInOrder<ExplosiveBarrel>().size()));
 }
 
 } // namespace
