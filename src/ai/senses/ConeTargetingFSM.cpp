@@ -32,6 +32,7 @@ bool ConeTargetingFSM::HasTarget() {
 }
 
 bool ConeTargetingFSM::InShootRange(Vec3 position) const {
+    if (!data) return false;
     const Transform& eye = GetTransform();
     const Vec3 d = position - eye.Position();
     if (!Helper::InConeXZ(data->VisionDistance, data->VisionAng, d, eye.Forward())) return false;
@@ -48,6 +49,7 @@ bool ConeTargetingFSM::Trackable(const Ref<IUnit>& unit) const {
 }
 
 Ref<IUnit> ConeTargetingFSM::GetNewTarget() const {
+    if (!data) return nullptr;
     Ref<IUnit> nearestVisible;
     Ref<IUnit> player;
     for (const Ref<IUnit>& candidate : DetectNearestTargets(GetTransform().Position(), data->VisionDistance)) {
@@ -59,6 +61,7 @@ Ref<IUnit> ConeTargetingFSM::GetNewTarget() const {
 }
 
 void ConeTargetingFSM::SetHigherRolePriority(UnitRole role) {
+    if (!data) return;
     for (const Ref<IUnit>& candidate : DetectNearestTargets(GetTransform().Position(), data->VisionDistance)) {
         if (candidate->Role() == role && InShootRange(candidate->Position())) {
             currentTarget = candidate;
@@ -77,7 +80,8 @@ void ConeTargetingFSM::TickTargetFind() {
 }
 
 void ConeTargetingFSM::Update() {
-    if (!initialized) return;
+    // Without a record of its kind (already reported) the cone sees nothing.
+    if (!initialized || !data) return;
     if (currentTarget) {
         if (!Trackable(currentTarget)) {
             currentTarget = nullptr;

@@ -32,8 +32,8 @@ public:
 
     void Setup(const std::shared_ptr<IDataProvider>& data) override;
     bool HasTarget() override;
-    float GetDistance() override { return data->VisionDistance; }
-    float VisionAngle() const { return data->VisionAng; }
+    float GetDistance() override { return data ? data->VisionDistance : 0; }
+    float VisionAngle() const { return data ? data->VisionAng : 0; }
 
     bool Initialized() const { return initialized; }
     void SetInitialized(bool value) { initialized = value; }

@@ -25,6 +25,7 @@ void ProjectorTargetingFSM::Setup(const std::shared_ptr<IDataProvider>& record) 
 }
 
 Ref<IUnit> ProjectorTargetingFSM::DetectTarget() const {
+    if (!data) return nullptr;
     const std::vector<Ref<IUnit>> candidates = DetectNearestTargets(circleTransform->Position(), data->CircleRadius);
     if (candidates.empty()) return nullptr;
     for (const Ref<IUnit>& candidate : candidates) {
@@ -34,7 +35,7 @@ Ref<IUnit> ProjectorTargetingFSM::DetectTarget() const {
 }
 
 bool ProjectorTargetingFSM::WithinProjector(const Ref<IUnit>& unit) const {
-    if (!unit || !UnitsManager::instance || !UnitsManager::instance->Contains(*unit)) return false;
+    if (!data || !unit || !UnitsManager::instance || !UnitsManager::instance->Contains(*unit)) return false;
     const Vec3 offset = unit->Position() - circleTransform->Position();
     return offset.x * offset.x + offset.z * offset.z < data->CircleRadius * data->CircleRadius;
 }

@@ -23,7 +23,7 @@ public:
 
     void Setup(const std::shared_ptr<IDataProvider>& data) override;
     /// The circle's radius, which is as far as a projector sees.
-    float GetDistance() override { return data->CircleRadius; }
+    float GetDistance() override { return data ? data->CircleRadius : 0; }
 
     Ref<IUnit> DetectTarget() const;
     bool WithinProjector(const Ref<IUnit>& unit) const;
