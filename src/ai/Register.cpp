@@ -19,10 +19,12 @@
 #include "ai/senses/FieldOfView.h"
 #include "ai/senses/ProjectorTargetingFSM.h"
 #include "ai/senses/WanderingModFSM.h"
+#include "ai/shooting/ProjectileWeapons.h"
 #include "ai/tuning/AdaptiveModeGoogleDocLinks.h"
 #include "ai/tuning/BossBalanceData.h"
 #include "ai/tuning/DataLoader.h"
 #include "ai/tuning/DataManager.h"
+#include "combat/enemy/Projectile.h"
 
 namespace topfloor {
 
@@ -36,6 +38,10 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<GoldenJohnnyFSM, JohnnyFSM, GemJohnnyFSM>();
     classes.Add<HearAlertMarkerModData, WanderingModFSM, WanderingModData>();
     classes.Add<AlertEnabler, AlertLight>();
+    classes.Add<ConeShootingModData, TimedConeShootingModData, AKShootModData, ShotgunShootModData,
+                InfiniteFireShootModData, ProjectileShootModData>();
+    classes.Add<AKShootModFSM, ShotgunShootModFSM, InfiniteFireShootModFSM, ProjectileShootModFSM>();
+    classes.Add<BulletProjectile>();
     classes.Add<ConeTargetingFSM, ConeTargetingData, ProjectorTargetingFSM, ProjectorTargetingData, FieldOfView>();
     classes.Add<EnemyArrow, BodyPing, ParticlesOverlap, NoHitBetweenPhases, NoHitToShield>();
     classes.Add<BossesBalanceDataSO, DataLoader, AdaptiveModeGoogleDocLinks>();
