@@ -3,19 +3,28 @@
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyRagdoll.h"
 #include "ai/NoiseTransmitter.h"
+#include "ai/alarm/AlertEnabler.h"
+#include "ai/alarm/AlertLight.h"
 #include "ai/body/BodyPing.h"
 #include "ai/body/EnemyArrow.h"
 #include "ai/body/NoHitBetweenPhases.h"
 #include "ai/body/NoHitToShield.h"
 #include "ai/body/ParticlesOverlap.h"
 #include "ai/guards/GoldenJohnnyFSM.h"
+#include "ai/guards/JohnnyFSM.h"
 #include "ai/movement/PatrolModFSM.h"
 #include "ai/movement/RunAwayModFSM.h"
 #include "ai/movement/SweepModFSM.h"
+#include "ai/senses/ConeTargetingFSM.h"
+#include "ai/senses/FieldOfView.h"
+#include "ai/senses/ProjectorTargetingFSM.h"
+#include "ai/senses/WanderingModFSM.h"
+#include "ai/shooting/ProjectileWeapons.h"
 #include "ai/tuning/AdaptiveModeGoogleDocLinks.h"
 #include "ai/tuning/BossBalanceData.h"
 #include "ai/tuning/DataLoader.h"
 #include "ai/tuning/DataManager.h"
+#include "combat/enemy/Projectile.h"
 
 namespace topfloor {
 
@@ -26,7 +35,14 @@ void RegisterAi(ClassRegistry& classes) {
     classes
         .Add<DataProvider, MovementModData, ShootingModData, HearAlertModData, BossPhasesModData, TargetingModData>();
     classes.Add<PatrolModFSM, PatrolModData, SweepModFSM, SweepModData, RunAwayModFSM, RunAwayModData>();
-    classes.Add<GoldenJohnnyFSM>();
+    classes.Add<GoldenJohnnyFSM, JohnnyFSM, GemJohnnyFSM>();
+    classes.Add<HearAlertMarkerModData, WanderingModFSM, WanderingModData>();
+    classes.Add<AlertEnabler, AlertLight>();
+    classes.Add<ConeShootingModData, TimedConeShootingModData, AKShootModData, ShotgunShootModData,
+                InfiniteFireShootModData, ProjectileShootModData>();
+    classes.Add<AKShootModFSM, ShotgunShootModFSM, InfiniteFireShootModFSM, ProjectileShootModFSM>();
+    classes.Add<BulletProjectile>();
+    classes.Add<ConeTargetingFSM, ConeTargetingData, ProjectorTargetingFSM, ProjectorTargetingData, FieldOfView>();
     classes.Add<EnemyArrow, BodyPing, ParticlesOverlap, NoHitBetweenPhases, NoHitToShield>();
     classes.Add<BossesBalanceDataSO, DataLoader, AdaptiveModeGoogleDocLinks>();
 }

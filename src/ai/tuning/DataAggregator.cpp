@@ -1,12 +1,8 @@
 #include "ai/tuning/DataAggregator.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "ai/tuning/DataManager.h"
-#include "economy/RemoteConfigInitter.h"
-#include "engine/content/ContentFiles.h"
-#include "engine/core/Log.h"
 
 namespace topfloor {
 
@@ -20,20 +16,8 @@ void DataAggregator::Start() {
 }
 
 void DataAggregator::ReadGoogleDocConfig() {
-    googleDocParser = std::make_shared<GoogleDocParser>();
-    const int index = RemoteConfigInitter::CurrentAdaptiveModeIndex;
-    std::optional<std::string> text = LoadText(TextName(index));
-    if (!text && index != 0) {
-        Log::Warning("There is no difficulty text {}; {} reads {}", TextName(index), id, TextName(0));
-        text = LoadText(TextName(0));
-    }
-    if (!text) return;
-    try {
-        googleDocParser->ParseData(*text, GetPossibleTables());
-    } catch (const std::exception& fault) {
-        // The tables read before the fault stay; the others keep their records' values.
-        Log::Write(Severity::Error, "Difficulty text " + TextName(index) + ": " + fault.what(), this);
-    }
+    // The text is read once for the level; every enemy shares what it holds.
+    googleDocParser = DataManager::instance ? DataManager::instance->DifficultyTables() : nullptr;
 }
 
 std::vector<std::string> DataAggregator::GetPossibleTables() const {

@@ -17,8 +17,7 @@ public:
 
     const std::string& ID() const { return id; }
 
-    /// Reads the configured difficulty text for this object's tables. A missing text falls back to the first one,
-    /// and without any the records keep their authored values; a malformed one is reported and read no further.
+    /// Takes the level's difficulty tables, which the data manager reads once (see DataManager::DifficultyTables).
     void ReadGoogleDocConfig();
     /// Refreshes the record of each data user of the object, in component order, and sets the user up with it.
     void SetupAllDataUsers();

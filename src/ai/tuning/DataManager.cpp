@@ -1,9 +1,15 @@
 #include "ai/tuning/DataManager.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "ai/EnemyFSM.h"
 #include "ai/senses/TargetingModFSM.h"
+#include "ai/tuning/DataAggregator.h"
+#include "economy/RemoteConfigInitter.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/core/Log.h"
 
 namespace topfloor {
 namespace {
@@ -40,6 +46,48 @@ void DataManager::Init() {
     if (hearingSO) hearingSO->Init();
     if (bossPhasesSO) bossPhasesSO->Init();
     if (targetingSO) targetingSO->Init();
+}
+
+int DataManager::Difficulty() const {
+    return std::clamp(difficulty.Value(), 0, GoogleDocParser::rowsPerTable - 1);
+}
+
+std::vector<std::string> DataManager::AllTableIds() const {
+    std::vector<std::string> ids;
+    const auto gather = [&](const auto& collection) {
+        if (!collection) return;
+        for (const auto& record : collection->dataArray) {
+            if (record && std::ranges::find(ids, record->ID()) == ids.end()) ids.push_back(record->ID());
+        }
+    };
+    gather(movementSO);
+    gather(shootingSO);
+    gather(hearingSO);
+    gather(bossPhasesSO);
+    gather(targetingSO);
+    return ids;
+}
+
+const std::shared_ptr<GoogleDocParser>& DataManager::DifficultyTables() {
+    if (difficultyTables) return difficultyTables;
+    difficultyTables = std::make_shared<GoogleDocParser>();
+    const int index = RemoteConfigInitter::CurrentAdaptiveModeIndex;
+    std::optional<std::string> text = LoadText(DataAggregator::TextName(index));
+    if (!text && index != 0) {
+        Log::Warning("There is no difficulty text {}; the enemies read {} instead", DataAggregator::TextName(index),
+                     DataAggregator::TextName(0));
+        text = LoadText(DataAggregator::TextName(0));
+    }
+    if (!text) {
+        Log::Warning("There is no difficulty text {}; the enemies keep their authored values",
+                     DataAggregator::TextName(0));
+        return difficultyTables;
+    }
+    for (const std::string& fault : difficultyTables->ParseEachTable(*text, AllTableIds())) {
+        Log::Warning("Difficulty text {}: {}; its enemies keep their authored values", DataAggregator::TextName(index),
+                     fault);
+    }
+    return difficultyTables;
 }
 
 DataManager& DataManager::Instance() {

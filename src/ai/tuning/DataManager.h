@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ai/tuning/DataCollection.h"
 #include "framework/SingletonMono.h"
@@ -17,8 +18,12 @@ public:
 
     /// Makes the working list of each collection.
     void Init();
-    /// The current difficulty row, 0 to 11.
-    int Difficulty() const { return difficulty.Value(); }
+    /// The current difficulty row, 0 to 11; a stored value outside that range is taken as the nearest end.
+    int Difficulty() const;
+    /// The difficulty text of the configured index, read once for the level with the tables of every record that the
+    /// collections hold. A missing text falls back to the first one and, failing that, is empty, so that the records
+    /// keep their authored values; a malformed table is left out. Each case is one warning.
+    const std::shared_ptr<GoogleDocParser>& DifficultyTables();
 
     /// The record for a module, from the collection of the module's kind, by the enemy's table id. A user of no
     /// known kind, or an id without a record, is an error.
@@ -31,7 +36,10 @@ private:
     void Awake() override { Init(); }
     static DataManager& Instance();
 
+    std::vector<std::string> AllTableIds() const;
+
     IntegerReference difficulty;
+    std::shared_ptr<GoogleDocParser> difficultyTables;
     Ref<MovementDataCollection> movementSO;
     Ref<ShootingDataCollection> shootingSO;
     Ref<HearAlertDataCollection> hearingSO;

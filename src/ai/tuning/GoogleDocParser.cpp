@@ -91,12 +91,33 @@ int GoogleDocParser::FindLineWithPattern(const std::vector<std::string>& lines, 
     return -1;
 }
 
-void GoogleDocParser::ParseData(std::string_view sourceData, const std::vector<std::string>& possibleTables) {
+std::vector<std::string> GoogleDocParser::PreparedLines(std::string_view sourceData) {
     // Numbers are read later by the framework's converter, which always takes the point as the decimal separator,
     // whatever the process's locale.
     std::vector<std::string> lines = SplitIntoLines(sourceData);
     FilterData(lines);
     FixCulturalInfo(lines);
+    return lines;
+}
+
+std::vector<std::string> GoogleDocParser::ParseEachTable(std::string_view sourceData,
+                                                         const std::vector<std::string>& possibleTables) {
+    const std::vector<std::string> lines = PreparedLines(sourceData);
+    std::vector<std::string> faults;
+    for (const std::string& id : possibleTables) {
+        const int headerIndex = FindLineWithPattern(lines, id);
+        if (headerIndex < 0) continue;
+        try {
+            parsedData[id] = ReadTable(lines, headerIndex, id);
+        } catch (const std::runtime_error& fault) {
+            faults.emplace_back(fault.what());
+        }
+    }
+    return faults;
+}
+
+void GoogleDocParser::ParseData(std::string_view sourceData, const std::vector<std::string>& possibleTables) {
+    const std::vector<std::string> lines = PreparedLines(sourceData);
     for (const std::string& id : possibleTables) {
         const int headerIndex = FindLineWithPattern(lines, id);
         if (headerIndex < 0) continue;

@@ -37,6 +37,10 @@ public:
     /// Fills `parsedData` with each of `possibleTables` that the text holds. Throws on a malformed table, leaving
     /// the tables after it unread.
     void ParseData(std::string_view sourceData, const std::vector<std::string>& possibleTables);
+    /// Fills `parsedData` with each of `possibleTables` that the text holds, on its own: a malformed table is left
+    /// out and its fault returned, and the others are read all the same.
+    std::vector<std::string> ParseEachTable(std::string_view sourceData,
+                                            const std::vector<std::string>& possibleTables);
     /// The cell text, or the empty string when the table or the column is missing.
     std::string GetValue(const std::string& tableName, const std::string& columnName, int rowIndex) const;
 
@@ -53,6 +57,7 @@ public:
     std::map<std::string, TableData> parsedData;
 
 private:
+    static std::vector<std::string> PreparedLines(std::string_view sourceData);
     static TableData ReadTable(const std::vector<std::string>& lines, int headerIndex, const std::string& id);
 };
 

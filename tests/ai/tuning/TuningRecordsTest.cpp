@@ -149,12 +149,15 @@ TEST_F(TuningRecords, AMissingTextFallsBackToTheFirstAndAMalformedOneKeepsTheAut
     LoadProbes(1);
     RemoteConfigInitter::CurrentAdaptiveModeIndex = 0;
     EXPECT_FLOAT_EQ(Record("First").speed, 1.5f);
-    EXPECT_EQ(TakeWarnings().size(), 3u) << "one for each enemy";
+    EXPECT_EQ(TakeWarnings().size(), 1u) << "one for the level, not one for each enemy";
 
     Write("tables/AdaptiveData_0.csv", "Probe,Speed\n0,1\n");
     LoadProbes(0);
     EXPECT_FLOAT_EQ(Record("First").speed, 7);
-    EXPECT_EQ(TakeErrors().size(), 2u) << "the third enemy's table is not in the text";
+    const std::vector<std::string> warnings = TakeWarnings();
+    ASSERT_EQ(warnings.size(), 1u) << "one for the malformed table, not one for each of its enemies";
+    EXPECT_THAT(warnings[0], testing::HasSubstr("Probe"));
+    EXPECT_TRUE(TakeErrors().empty());
     EXPECT_EQ(Get<CountingEnemy>("First")->Current(), Get<ProbeMovement>("First").Get()) << "it still works";
 }
 
