@@ -28,6 +28,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
 #include "support/EngineTest.h"
 #include "support/SoundsHeard.h"
@@ -185,8 +186,10 @@ TEST_F(RangeStory, EachWeaponAndUpgradeFromTheSaveFellsAGuardWhoseCoinsReachTheS
         const Vec3 start = GameConnector::Player()->GetTransform().Position();
         HoldUp();
         ASSERT_TRUE(Watch(8, [this] { return !died.empty(); })) << "no guard fell";
-        EXPECT_GT(GameConnector::Player()->GetTransform().Position().z - start.z, 0.2f)
-            << "the agent set off up the floor";
+        const Vec3 agent = GameConnector::Player()->GetTransform().Position();
+        EXPECT_GT(agent.z - start.z, 0.2f) << "the agent set off up the floor";
+        const Vec3 camera = CameraController2::instance->GetTransform().Position();
+        EXPECT_LT(Length(Vec2(camera.x - agent.x, camera.z - agent.z)), 2.5f) << "and the camera came along";
         EXPECT_GE(heard.Count(loadout.sound), 1) << "the weapon is heard";
         EXPECT_GE(heard.Count(Place::Enemy_Death), 1);
         EXPECT_GT(heard.Loudest(), 0.05f);
