@@ -4,6 +4,7 @@
 
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyFSM.h"
+#include "ai/guards/JohnnyFSM.h"
 #include "combat/Damageable.h"
 #include "combat/props/BodyContact.h"
 #include "combat/props/Fragments.h"
@@ -101,6 +102,10 @@ void ExplosiveBarrel::Explode() {
     for (const Ref<EnemyFSM>& enemy : EnemyCollection::instance->GetEnemies(p, explosionDmgRadius, false, true)) {
         const Vec3 dir = Normalized(enemy->GetTransform().Position() - p);
         enemy->GetDamageable()->DoDamage(1, -dir, dir);
+    }
+    // Standard guards further off come to look; the other kinds take no notice of the bang.
+    for (const Ref<EnemyFSM>& enemy : EnemyCollection::instance->GetEnemies(p, explosionHeardRadius, false, true)) {
+        if (const Ref<JohnnyFSM> guard = enemy.As<JohnnyFSM>()) guard->HearGuranteed(p);
     }
 }
 
