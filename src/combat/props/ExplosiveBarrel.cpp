@@ -67,6 +67,12 @@ void ExplosiveBarrel::OnCollisionEnter(const Collision& collision) {
 }
 
 void ExplosiveBarrel::BreakVirtual(Vec3 pos, Vec3 impulse) {
+    // Its colliders go with the intact piece, so the body would fall through the floor for ever and take the place
+    // that its chained neighbours break from with it: what is left of the barrel stays where it burst.
+    if (const Ref<Rigidbody> body = GetComponent<Rigidbody>()) {
+        body->SetVelocity(Vec3(0));
+        body->SetKinematic(true);
+    }
     brokenParent->GetObject().SetActive(true);
     clear->GetObject().SetActive(false);
     brokenParent->SetPose(clear->Position(), clear->Rotation());

@@ -105,6 +105,7 @@ TEST_F(Barrels, AShotBarrelSetsOffItsNeighboursOneDelayApart) {
     }
     EXPECT_NEAR(explodedAt[1], delay, 2 * frameTime);
     EXPECT_NEAR(explodedAt[2], 2 * delay, 3 * frameTime);
+    EXPECT_GT(Named("B0").GetTransform().Position().y, -0.1f) << "a burst barrel stays where it burst";
 }
 
 TEST_F(Barrels, TheBlastHurtsEnemiesStrictlyInsideItsDamageRadius) {
