@@ -4,6 +4,7 @@
 #include "combat/Units.h"
 #include "combat/player/Register.h"
 #include "combat/props/Register.h"
+#include "combat/trails/ArmorGlowScript.h"
 #include "combat/weapons/Register.h"
 
 namespace topfloor {
@@ -12,7 +13,7 @@ void RegisterCombat(ClassRegistry& classes) {
     RegisterCombatPlayer(classes);
     RegisterCombatWeapons(classes);
     RegisterCombatProps(classes);
-    classes.Add<UnitsManager, Damageable>();
+    classes.Add<UnitsManager, Damageable, ArmorGlowScript>();
 }
 
 } // namespace topfloor

@@ -4,6 +4,7 @@
 
 #include "combat/modifiers/WeaponModificationSO.h"
 #include "combat/player/PlayerStatsHandler.h"
+#include "combat/trails/ArmorGlowScript.h"
 #include "economy/RemoteConfigInitter.h"
 #include "economy/WeaponsAmmoData.h"
 #include "economy/money/MoneyAdder.h"
@@ -160,7 +161,9 @@ void PlayerHealthItem::Apply(const Ref<PlayerStatsHandler>& stats) {
 
 void PlayerArmorItem::Apply(const Ref<PlayerStatsHandler>& stats) {
     stats->AddHealthArmor(0, armorGain);
-    SpawnPickupEffect(effect, &stats->GetTransform(), true);
+    const Ref<SceneObject> shown =
+        SpawnPickupEffect(Ref<SceneObject>(&effect->GetObject()), &stats->GetTransform(), true);
+    if (shown.IsSet()) shown->GetComponent<ArmorGlowScript>()->Activate();
 }
 
 void PlayerArmorItem::Describe(Fields<PlayerArmorItem>& fields) {

@@ -10,6 +10,7 @@
 
 namespace topfloor {
 
+class ArmorGlowScript;
 class ParticleSystem;
 class PlayerStatsHandler;
 class Sprite;
@@ -130,8 +131,8 @@ public:
     void Apply(const Ref<PlayerStatsHandler>& stats);
 
     float armorGain = 0;
-    /// The glow that the pickup shows around the player.
-    Ref<SceneObject> effect;
+    /// The glow that sweeps over the player's body.
+    Ref<ArmorGlowScript> effect;
 };
 
 /// The money bag: each offer is worth one of `possibleMoney`, which the remote configuration may replace once a run.

@@ -2,10 +2,17 @@
 
 #include "app/Game.h"
 #include "combat/player/Character.h"
+#include "combat/player/PlayerStatsHandler.h"
+#include "combat/trails/ArmorGlowScript.h"
+#include "economy/PlayerItem.h"
+#include "economy/outfits/CharacterCustomization.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Capture.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
@@ -85,6 +92,24 @@ TEST_F(ShootingRange, IsDrawnLitFromAboveAroundTheAgent) {
     int dark = 0;
     for (std::size_t i = 0; i < picture.size(); i += 4) dark += picture[i] + picture[i + 1] + picture[i + 2] < 60;
     EXPECT_LT(dark, static_cast<int>(picture.size() / 4 / 200)) << "nothing is left black or unlit";
+}
+
+TEST_F(ShootingRange, PuttingOnArmourSweepsABandOfLightUpTheAgentOnce) {
+    Open(false);
+    const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats();
+    const Ref<SkinnedMeshRenderer> body = GameConnector::PlayerCustomization()->CharRenderer();
+    const std::size_t worn = body->SharedMaterials().size();
+    LoadTemplate("items/armor")->GetComponent<PlayerArmorItem>()->Apply(stats);
+    EXPECT_EQ(stats->Armor(), stats->ArmorMax());
+    ASSERT_EQ(body->SharedMaterials().size(), worn + 1) << "the band is laid over the body";
+    const Ref<Material> band = body->SharedMaterials().back();
+
+    Play(0.2f);
+    EXPECT_GT(band->GetFloat("_Shift"), 0.2f);
+    EXPECT_THAT(Vec3(band->GetVector("_Position")), IsNear(GameConnector::Player()->GetTransform().Position()));
+    Play(0.5f);
+    EXPECT_TRUE(FindComponents<ArmorGlowScript>().empty()) << "the glow ends itself";
+    EXPECT_GT(band->GetVector("_Position").y, 1000) << "and its band is sent away, so that it no longer shows";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/Register.h"
 #include "economy/ItemsCollection.h"
 #include "economy/Register.h"
 #include "economy/RemoteConfigInitter.h"
@@ -14,11 +15,13 @@ class ItemsFixture : public EngineTest {
 protected:
     ItemsFixture() {
         RegisterEconomy(Use<ClassRegistry>());
+        RegisterCombat(Use<ClassRegistry>());
         RemoteConfigInitter::metaMode = 0;
         RemoteConfigInitter::itemMoneyAmounts.clear();
         RemoteConfigInitter::WeaponsAmmoData.reset();
         Write("templates/test/spark.yaml", "ParticleSystem: {}");
-        Write("templates/test/glow.yaml", "turn: [0, 90, 0]");
+        Write("assets/test/sweep.yaml", "shader: Sweep");
+        Write("templates/test/glow.yaml", "{turn: [0, 90, 0], ArmorGlowScript: {armsilhuette: test/sweep}}");
         Item("pistol", "PlayerWeapon: {id: weapon_pistol, unlockedByDefault: true, ammoFromLevels: [10, 15, 25]}");
         Item("rifle", "PlayerWeapon: {id: weapon_rifle}");
         Item("scope", "PlayerWeaponUpgrade: {id: scope, unlockedByDefault: true}");
