@@ -1,0 +1,126 @@
+#include "ai/EnemyCollection.h"
+#include "ai/alarm/AlertEnabler.h"
+#include "ai/alarm/AlertLight.h"
+#include "ai/guards/JohnnyFSM.h"
+#include "ai/senses/ConeTargetingFSM.h"
+#include "ai/senses/WanderingModFSM.h"
+#include "ai/shooting/ProjectileWeapons.h"
+#include "combat/Damageable.h"
+#include "combat/enemy/Projectile.h"
+#include "combat/player/AgentFixture.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "framework/Helper.h"
+
+namespace topfloor {
+namespace {
+
+/// The real agent at the origin, the game's sound, the level's enemy services, and guards of the real templates. A wall
+/// runs along x = 3 from z = 2 to z = 8, so that whoever steps behind it at (4, 0, 5) is out of sight of a guard at (0,
+/// 0, 5) but can be reached round its end. The agent fights back with its weapon, so guards that must outlast it are
+/// given plenty of hit points.
+class GuardStories : public AgentFixture {
+protected:
+    void LoadGuards(const std::string& guards) {
+        Prefs::SetFloat("G_Health", 10);
+        LoadAgent(R"(,
+            {name: Level, GameConnector: {}, EnemyCollection: {blockedMask: [Walls]}, NoiseTransmitter: {},
+             AlertEnabler: {alertTime: 10}},
+            {template: enemies/data_manager},
+            {template: economy/audio},
+            {name: Wall, layer: Walls, at: [3, 1, 5], BoxCollider: {size: [0.3, 2, 6]}},)" +
+                  guards);
+        NavMeshBuilder builder;
+        builder.AddStaticColliders(*Scenes::Active());
+        ASSERT_TRUE(builder.Bake());
+        // The level begins: the agent's body comes on.
+        agent->SetEnabled(true);
+        Step();
+    }
+
+    static Ref<JohnnyFSM> Guard(std::string_view name) { return Get<JohnnyFSM>(name); }
+};
+
+TEST_F(GuardStories, AConeStopsAtAWallAndTurnsRedBeforeTheRifleShootsTheAgentDead) {
+    LoadGuards("{template: enemies/rifleman, name: Shooter, at: [6, 0, 0], turn: -90, Damageable: {health: 1000}}");
+    const Ref<ConeTargetingFSM> cone = Get<ConeTargetingFSM>("Shooter");
+    const Ref<MeshRenderer> coneLook = Get<MeshRenderer>("Cone");
+    Play(0.5f);
+    EXPECT_TRUE(cone->HasTarget()) << "the agent stands 6 ahead in the open";
+
+    // Behind the wall the agent is out of sight, and the drawn cone stops at the wall's face.
+    agent->GetTransform().SetPosition({-1, 0, 5});
+    Get("Shooter")->SetPosition({4.5f, 0, 5});
+    Play(0.5f);
+    EXPECT_FALSE(cone->HasTarget());
+    float farthest = 0;
+    for (const Vec3& vertex : Get<MeshFilter>("Cone")->SharedMesh()->Vertices())
+        farthest = std::max(farthest, vertex.z);
+    EXPECT_LT(farthest, 1.4f) << "no ray passes the wall 1.5 ahead";
+    EXPECT_EQ(coneLook->SharedMaterials()[0]->Name(), "cone_calm");
+
+    // Back in the open it is seen, the cone turns red, and only then do the bullets come, until the agent dies.
+    agent->GetTransform().SetPosition({0, 0, 0});
+    Get("Shooter")->SetPosition({6, 0, 0});
+    bool redBeforeShot = false;
+    ASSERT_TRUE(PlayUntil([&] {
+        const bool red = coneLook->SharedMaterials()[0]->Name() == "cone_aggro";
+        if (Helper::Find<BulletProjectile>().empty()) redBeforeShot = red;
+        return !Helper::Find<BulletProjectile>().empty();
+    }));
+    EXPECT_TRUE(redBeforeShot);
+    int deaths = 0;
+    stats->EventDeath += {unbound, [&] { ++deaths; }};
+    EXPECT_TRUE(PlayUntil([&] { return deaths > 0; }, 40)) << "health left " << stats->Health();
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(GuardStories, AGuardThatLosesTheAgentSearchesRoundTheCornerAndReturnsToItsPost) {
+    LoadGuards("{template: enemies/rifleman, name: Searcher, at: [0, 0, 5], turn: 90, Damageable: {health: 1000}}");
+    agent->GetTransform().SetPosition({2, 0, 5});
+    Play(0.3f);
+    ASSERT_EQ(Guard("Searcher")->Current(), Guard("Searcher")->GetShooting());
+
+    // The agent slips behind the wall: the guard turns, walks round its end to where it saw the agent last, looks
+    // about, and walks back.
+    agent->GetTransform().SetPosition({4.5f, 0, 5});
+    Step(2);
+    const Ref<WanderingModFSM> search = Get<WanderingModFSM>("Searcher");
+    ASSERT_EQ(Guard("Searcher")->Current(), Guard("Searcher")->GetHearing());
+    EXPECT_THAT(search->HeardPos(), IsNear(Vec3(4.5f, 0, 5)));
+    EXPECT_TRUE(Named("Marker").IsActiveSelf()) << "a question mark over its head";
+    agent->GetTransform().SetPosition({-20, 0, -20});
+    float nearest = 100;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            nearest = std::min(nearest, Length(Get("Searcher")->Position() - Vec3(4.5f, 0, 5)));
+            return Guard("Searcher")->Current() == Guard("Searcher")->GetMovement();
+        },
+        40));
+    EXPECT_LT(nearest, 2.5f) << "it went round the wall";
+    EXPECT_LT(Length(Get("Searcher")->Position() - Vec3(0, 0, 5)), 0.5f) << "and came back to its post";
+    EXPECT_NEAR(Get("Searcher")->EulerAngles().y, 90, 2);
+}
+
+TEST_F(GuardStories, AFoundCorpseSetsOffTheLampsAndTheSiren) {
+    LoadGuards(R"({template: enemies/rifleman, name: Finder, at: [-10, 0, 10], turn: 90},
+        {template: enemies/rifleman, name: Victim, at: [-6, 0, 10], turn: 90},
+        {template: enemies/rifleman, name: Far, at: [-15, 0, 25], turn: 0},
+        {template: enemies/alarm_lamp, name: Lamp, at: [-8, 2.2, 12]})");
+    agent->GetTransform().SetPosition({-20, 0, -20});
+    const Ref<AlertLight> lamp = Get<AlertLight>("Lamp");
+    EXPECT_FALSE(lamp->Lit());
+    Guard("Victim")->GetHit(5, {0, 0, 2});
+    ASSERT_TRUE(PlayUntil([&] { return lamp->Lit(); }, 10));
+    EXPECT_TRUE(EnemyCollection::instance->IsBodySeen(Guard("Victim")));
+    EXPECT_TRUE(Get<WanderingModFSM>("Far")->IsAlerted()) << "every guard hears of it";
+    EXPECT_TRUE(AlertEnabler::instance->SirenPlaying());
+    Play(11);
+    EXPECT_FALSE(lamp->Lit()) << "the alarm ends after its time";
+    EXPECT_FALSE(AlertEnabler::instance->SirenPlaying());
+}
+
+} // namespace
+} // namespace topfloor
