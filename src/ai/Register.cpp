@@ -10,8 +10,10 @@
 #include "ai/body/NoHitBetweenPhases.h"
 #include "ai/body/NoHitToShield.h"
 #include "ai/body/ParticlesOverlap.h"
+#include "ai/bosses/BossRunnerModFSM.h"
 #include "ai/guards/GoldenJohnnyFSM.h"
 #include "ai/guards/JohnnyFSM.h"
+#include "ai/guards/MultipleHealthJohnnyFSM.h"
 #include "ai/movement/PatrolModFSM.h"
 #include "ai/movement/RunAwayModFSM.h"
 #include "ai/movement/SweepModFSM.h"
@@ -35,7 +37,8 @@ void RegisterAi(ClassRegistry& classes) {
     classes
         .Add<DataProvider, MovementModData, ShootingModData, HearAlertModData, BossPhasesModData, TargetingModData>();
     classes.Add<PatrolModFSM, PatrolModData, SweepModFSM, SweepModData, RunAwayModFSM, RunAwayModData>();
-    classes.Add<GoldenJohnnyFSM, JohnnyFSM, GemJohnnyFSM>();
+    classes.Add<GoldenJohnnyFSM, JohnnyFSM, GemJohnnyFSM, MultipleHealthJohnnyFSM, HeavyJohnnyFSM>();
+    classes.Add<BossRunnerModFSM, BossRunnerModData>();
     classes.Add<HearAlertMarkerModData, WanderingModFSM, WanderingModData>();
     classes.Add<AlertEnabler, AlertLight>();
     classes.Add<ConeShootingModData, TimedConeShootingModData, AKShootModData, ShotgunShootModData,

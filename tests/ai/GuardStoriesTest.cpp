@@ -2,6 +2,7 @@
 #include "ai/alarm/AlertEnabler.h"
 #include "ai/alarm/AlertLight.h"
 #include "ai/guards/JohnnyFSM.h"
+#include "ai/guards/MultipleHealthJohnnyFSM.h"
 #include "ai/senses/ConeTargetingFSM.h"
 #include "ai/senses/WanderingModFSM.h"
 #include "ai/shooting/ProjectileWeapons.h"
@@ -120,6 +121,34 @@ TEST_F(GuardStories, AFoundCorpseSetsOffTheLampsAndTheSiren) {
     Play(11);
     EXPECT_FALSE(lamp->Lit()) << "the alarm ends after its time";
     EXPECT_FALSE(AlertEnabler::instance->SirenPlaying());
+}
+
+TEST_F(GuardStories, AHeavyGuardReelsFromHitsItSurvivesLosesItsHelmetOnceAndSearchesWhereItStood) {
+    LoadGuards("{template: enemies/heavy, name: Heavy, at: [-6, 0, 12], turn: 180}");
+    agent->GetTransform().SetPosition({-20, 0, -20});
+    const Ref<HeavyJohnnyFSM> heavy = Get<HeavyJohnnyFSM>("Heavy");
+    const Ref<Transform> helmet = Get("Helmet");
+    int damages = 0, kills = 0;
+    EnemyCollection::instance->EventEnemyDamage += {unbound, [&](EnemyFSM&) { ++damages; }};
+    EnemyCollection::instance->EventEnemyKill += {unbound, [&](EnemyFSM&) { ++kills; }};
+
+    heavy->GetHit(1, {0, 3, 4});
+    EXPECT_EQ(damages, 1);
+    EXPECT_EQ(heavy->Current(), heavy->GetComponent<BossPhasesModFSM>());
+    EXPECT_FALSE(helmet->Parent()) << "knocked off";
+    const Vec3 stoodAt = Get("Heavy")->Position();
+    Play(0.3f);
+    const Vec3 helmetAfterFirst = helmet->Position();
+    EXPECT_GT(Length(helmetAfterFirst - (stoodAt + Vec3(0, 1.8f, 0))), 0.2f) << "and flying";
+    ASSERT_TRUE(PlayUntil([&] { return heavy->Current() == heavy->GetHearing(); }, 3));
+    EXPECT_THAT(Get<WanderingModFSM>("Heavy")->HeardPos(), IsNear(stoodAt, 0.05f)) << "it searches where it stood";
+    EXPECT_TRUE(Get<MeshRenderer>("Cone")->IsEnabled()) << "with its cone back";
+
+    heavy->GetHit(1, {0, 3, 4});
+    heavy->GetHit(1, {0, 3, 4});
+    EXPECT_EQ(damages, 2);
+    EXPECT_EQ(kills, 1);
+    EXPECT_FALSE(heavy->IsEnabled());
 }
 
 } // namespace
