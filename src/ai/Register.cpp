@@ -22,6 +22,7 @@
 #include "ai/senses/ProjectorTargetingFSM.h"
 #include "ai/senses/WanderingModFSM.h"
 #include "ai/shooting/ProjectileWeapons.h"
+#include "ai/shooting/RifleShootModFSM.h"
 #include "ai/tuning/AdaptiveModeGoogleDocLinks.h"
 #include "ai/tuning/BossBalanceData.h"
 #include "ai/tuning/DataLoader.h"
@@ -44,6 +45,7 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<ConeShootingModData, TimedConeShootingModData, AKShootModData, ShotgunShootModData,
                 InfiniteFireShootModData, ProjectileShootModData>();
     classes.Add<AKShootModFSM, ShotgunShootModFSM, InfiniteFireShootModFSM, ProjectileShootModFSM>();
+    classes.Add<RifleShootModData, RifleShieldShootModData, RifleShootModFSM, RifleShieldShootModFSM>();
     classes.Add<BulletProjectile>();
     classes.Add<ConeTargetingFSM, ConeTargetingData, ProjectorTargetingFSM, ProjectorTargetingData, FieldOfView>();
     classes.Add<EnemyArrow, BodyPing, ParticlesOverlap, NoHitBetweenPhases, NoHitToShield>();

@@ -151,5 +151,24 @@ TEST_F(GuardStories, AHeavyGuardReelsFromHitsItSurvivesLosesItsHelmetOnceAndSear
     EXPECT_FALSE(heavy->IsEnabled());
 }
 
+TEST_F(GuardStories, AShieldGuardShrugsOffHitsFromTheFrontAndItsRifleHitsAtOnce) {
+    LoadGuards("{template: enemies/shield, name: Shielded, at: [0, 0, 4], turn: 180}");
+    const Ref<JohnnyFSM> guard = Guard("Shielded");
+    const Ref<Damageable> hitPoints = Get<Damageable>("Shielded");
+    // A hit's direction points back at whoever dealt it: from in front it glances off; from behind it lands.
+    hitPoints->DoDamage(1, {0, 0, -1}, {0, 0, 1});
+    EXPECT_TRUE(guard->IsEnabled());
+    EXPECT_FLOAT_EQ(hitPoints->Health(), 1);
+
+    // The rifle needs no bullet to fly: the agent loses health the moment the shot is fired.
+    const float before = stats->Health();
+    ASSERT_TRUE(PlayUntil([&] { return stats->Health() < before; }, 5));
+    EXPECT_EQ(guard->Current(), guard->GetShooting());
+    EXPECT_THAT(Get("Shield")->LocalPosition(), IsNear(Vec3(0.05f, 0.95f, 0.5f), 0.01f)) << "raised to fight";
+
+    hitPoints->DoDamage(1, {0, 0, 1}, {0, 0, -1});
+    EXPECT_FALSE(guard->IsEnabled());
+}
+
 } // namespace
 } // namespace topfloor
