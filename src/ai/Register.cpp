@@ -3,6 +3,7 @@
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyRagdoll.h"
 #include "ai/NoiseTransmitter.h"
+#include "ai/alarm/AlertCamera.h"
 #include "ai/alarm/AlertEnabler.h"
 #include "ai/alarm/AlertLight.h"
 #include "ai/body/BodyPing.h"
@@ -28,6 +29,7 @@
 #include "ai/tuning/DataLoader.h"
 #include "ai/tuning/DataManager.h"
 #include "combat/enemy/Projectile.h"
+#include "combat/trails/UnitTrail.h"
 
 namespace topfloor {
 
@@ -41,12 +43,12 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<GoldenJohnnyFSM, JohnnyFSM, GemJohnnyFSM, MultipleHealthJohnnyFSM, HeavyJohnnyFSM>();
     classes.Add<BossRunnerModFSM, BossRunnerModData>();
     classes.Add<HearAlertMarkerModData, WanderingModFSM, WanderingModData>();
-    classes.Add<AlertEnabler, AlertLight>();
+    classes.Add<AlertEnabler, AlertLight, AlertCamera>();
     classes.Add<ConeShootingModData, TimedConeShootingModData, AKShootModData, ShotgunShootModData,
                 InfiniteFireShootModData, ProjectileShootModData>();
     classes.Add<AKShootModFSM, ShotgunShootModFSM, InfiniteFireShootModFSM, ProjectileShootModFSM>();
     classes.Add<RifleShootModData, RifleShieldShootModData, RifleShootModFSM, RifleShieldShootModFSM>();
-    classes.Add<BulletProjectile>();
+    classes.Add<BulletProjectile, StepsTrail>();
     classes.Add<ConeTargetingFSM, ConeTargetingData, ProjectorTargetingFSM, ProjectorTargetingData, FieldOfView>();
     classes.Add<EnemyArrow, BodyPing, ParticlesOverlap, NoHitBetweenPhases, NoHitToShield>();
     classes.Add<BossesBalanceDataSO, DataLoader, AdaptiveModeGoogleDocLinks>();

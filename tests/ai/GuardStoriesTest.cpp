@@ -1,6 +1,8 @@
 #include "ai/EnemyCollection.h"
+#include "ai/alarm/AlertCamera.h"
 #include "ai/alarm/AlertEnabler.h"
 #include "ai/alarm/AlertLight.h"
+#include "ai/guards/GoldenJohnnyFSM.h"
 #include "ai/guards/JohnnyFSM.h"
 #include "ai/guards/MultipleHealthJohnnyFSM.h"
 #include "ai/senses/ConeTargetingFSM.h"
@@ -9,6 +11,7 @@
 #include "combat/Damageable.h"
 #include "combat/enemy/Projectile.h"
 #include "combat/player/AgentFixture.h"
+#include "combat/trails/UnitTrail.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -168,6 +171,55 @@ TEST_F(GuardStories, AShieldGuardShrugsOffHitsFromTheFrontAndItsRifleHitsAtOnce)
 
     hitPoints->DoDamage(1, {0, 0, 1}, {0, 0, -1});
     EXPECT_FALSE(guard->IsEnabled());
+}
+
+TEST_F(GuardStories, ACameraThatKeepsTheAgentInItsSpotSendsTheGuardsNearItAndRaisesTheAlarm) {
+    LoadGuards(R"({template: enemies/security_camera, name: Camera, at: [-10, 0, 10]},
+        {template: enemies/rifleman, name: Near, at: [-12, 0, 10], turn: 180},
+        {template: enemies/rifleman, name: Far, at: [-10, 0, 30], turn: 180},
+        {template: enemies/alarm_lamp, name: Lamp, at: [-8, 2.2, 12]})");
+    agent->GetTransform().SetPosition({-20, 0, -20});
+    Play(0.5f);
+    const Ref<AlertCamera> camera = Get<AlertCamera>("Camera");
+    const Vec3 spot = Get("Spot")->Position();
+    agent->GetTransform().SetPosition({spot.x, 0, spot.z});
+    Play(0.9f);
+    EXPECT_TRUE(camera->IsPlayerInside());
+    EXPECT_FALSE(AlertEnabler::instance->SirenPlaying()) << "not before its delay";
+    EXPECT_THAT(Get("Spot")->Position(), IsNear(spot, 1e-4f)) << "the spot holds still on the agent";
+    Play(0.3f);
+    EXPECT_EQ(Guard("Near")->Current(), Guard("Near")->GetHearing());
+    EXPECT_FALSE(Get<WanderingModFSM>("Near")->IsAlerted()) << "sent to the agent, not alarmed";
+    EXPECT_TRUE(Get<WanderingModFSM>("Far")->IsAlerted());
+    EXPECT_TRUE(AlertEnabler::instance->SirenPlaying());
+    EXPECT_TRUE(PlayUntil([&] { return Get<AlertLight>("Lamp")->Lit(); }, 1));
+
+    // Jammed, the spot goes dark and the camera sees nothing.
+    camera->JamOff();
+    EXPECT_FALSE(Get<SpriteRenderer>("Spot")->IsEnabled());
+    EXPECT_FALSE(Named("Tally").IsActiveSelf());
+    camera->JamOn();
+    EXPECT_TRUE(Get<SpriteRenderer>("Spot")->IsEnabled());
+}
+
+TEST_F(GuardStories, TheGoldenGuardLeavesFootprintsOnItsRoundThatShrinkAwayWhenItDies) {
+    LoadGuards("{template: enemies/golden_guard, name: Golden, at: [-10, 0, 10]}");
+    agent->GetTransform().SetPosition({-20, 0, -20});
+    const Ref<StepsTrail> trail = Get<StepsTrail>("Footsteps");
+    Play(2.5f);
+    EXPECT_TRUE(trail->Steps().empty()) << "nothing during its wait";
+    Play(7);
+    const std::size_t prints = trail->Steps().size();
+    ASSERT_GE(prints, 4u);
+    EXPECT_EQ(trail->Steps()[0]->Name(), "FootprintL");
+    EXPECT_EQ(trail->Steps()[1]->Name(), "FootprintR");
+    for (const Ref<SceneObject>& step : trail->Steps()) EXPECT_LT(step->GetTransform().Position().y, 0.05f);
+    Get<GoldenJohnnyFSM>("Golden")->GetHit(5, {0, 0, 1});
+    Play(0.3f);
+    EXPECT_LT(trail->Steps().back()->GetTransform().LocalScale().x, 1) << "the newest shrinks first";
+    EXPECT_FLOAT_EQ(trail->Steps().front()->GetTransform().LocalScale().x, 1);
+    Play(1);
+    for (const Ref<SceneObject>& step : trail->Steps()) EXPECT_NEAR(step->GetTransform().LocalScale().x, 0, 1e-4f);
 }
 
 } // namespace
