@@ -40,7 +40,7 @@ void RegisterAi(ClassRegistry& classes) {
     classes
         .Add<DataProvider, MovementModData, ShootingModData, HearAlertModData, BossPhasesModData, TargetingModData>();
     classes.Add<PatrolModFSM, PatrolModData, SweepModFSM, SweepModData, RunAwayModFSM, RunAwayModData>();
-    classes.Add<GoldenJohnnyFSM, JohnnyFSM, GemJohnnyFSM, MultipleHealthJohnnyFSM, HeavyJohnnyFSM>();
+    classes.Add<GoldenJohnnyFSM, JohnnyFSM, GemJohnnyFSM, MultipleHealthJohnnyFSM, HeavyJohnnyFSM, GemHoarderFSM>();
     classes.Add<BossRunnerModFSM, BossRunnerModData>();
     classes.Add<HearAlertMarkerModData, WanderingModFSM, WanderingModData>();
     classes.Add<AlertEnabler, AlertLight, AlertCamera>();

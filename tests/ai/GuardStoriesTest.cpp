@@ -12,6 +12,7 @@
 #include "combat/enemy/Projectile.h"
 #include "combat/player/AgentFixture.h"
 #include "combat/trails/UnitTrail.h"
+#include "economy/money/CoinDrop.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -220,6 +221,22 @@ TEST_F(GuardStories, TheGoldenGuardLeavesFootprintsOnItsRoundThatShrinkAwayWhenI
     EXPECT_FLOAT_EQ(trail->Steps().front()->GetTransform().LocalScale().x, 1);
     Play(1);
     for (const Ref<SceneObject>& step : trail->Steps()) EXPECT_NEAR(step->GetTransform().LocalScale().x, 0, 1e-4f);
+}
+
+TEST_F(GuardStories, AGemHoarderShedsMoreCoinsWithEveryHitAndATrailOfThemAsItRuns) {
+    LoadGuards("{template: enemies/hoarder, name: Hoarder, at: [-10, 0, 10]}");
+    agent->GetTransform().SetPosition({-20, 0, -20});
+    const auto coins = [] { return Helper::Find<CoinDrop>().size(); };
+    const std::size_t before = coins();
+    Get<GemHoarderFSM>("Hoarder")->GetHit(1, {0, 0, 1});
+    Play(1.5f);
+    const std::size_t afterFirst = coins();
+    // Two shaken out of the sack, and four dropped on the run.
+    EXPECT_EQ(afterFirst - before, 2u + 4u);
+    Get<GemHoarderFSM>("Hoarder")->GetHit(1, {0, 0, 1});
+    Play(0.2f);
+    EXPECT_GE(coins() - afterFirst, 4u) << "twice as many out of the sack";
+    EXPECT_FALSE(Get<GemHoarderFSM>("Hoarder")->GetShooting()) << "it never fights";
 }
 
 } // namespace
