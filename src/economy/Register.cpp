@@ -7,6 +7,7 @@
 #include "economy/BossRewardProposalSO.h"
 #include "economy/IngameSettings.h"
 #include "economy/ItemsCollection.h"
+#include "economy/LocalizeManager.h"
 #include "economy/MusicPlayer.h"
 #include "economy/PlayerInventory.h"
 #include "economy/PlayerItem.h"
@@ -24,6 +25,8 @@ void RegisterEconomy(ClassRegistry& classes) {
     classes.Add<RemoteConfigInitter, WeaponAmmoDataSO, BossRewardAdGoldLevelsInfoSO, BossRewardProposalSO>();
     // Sound, settings and haptics.
     classes.Add<AudioPack, AudioEmitter, AudioManager, MusicPlayer, IngameSettings, SingletonHaptic>();
+    // Texts kept with their translation keys.
+    classes.Add<LocalizeManager, TextAutoLocalizer>();
     // What the player can own, and the catalogue that offers it.
     classes.Add<PlayerWeapon, PlayerPerk, PlayerWeaponUpgrade, PlayerHealthItem, PlayerArmorItem, PlayerMoneyItem,
                 ItemsCostDataSO, ItemsCollection, PlayerInventory>();

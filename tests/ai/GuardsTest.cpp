@@ -6,6 +6,7 @@
 #include "ai/movement/SweepModFSM.h"
 #include "combat/Damageable.h"
 #include "combat/Register.h"
+#include "economy/Register.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBuilder.h"
@@ -25,6 +26,7 @@ protected:
     Guards() {
         RegisterFramework(Use<ClassRegistry>());
         RegisterCombat(Use<ClassRegistry>());
+        RegisterEconomy(Use<ClassRegistry>());
         RegisterAi(Use<ClassRegistry>());
     }
 

@@ -2,6 +2,8 @@
 
 #include "app/Game.h"
 #include "combat/player/Character.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Capture.h"
 #include "engine/scene/Scenes.h"
@@ -10,6 +12,8 @@
 #include "flow/levels/LevelStart.h"
 #include "flow/startup/CoreSceneLoader.h"
 #include "support/EngineTest.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/hud/UIGameMenu.h"
 
 namespace topfloor {
 namespace {
@@ -20,10 +24,21 @@ protected:
     static constexpr glm::ivec2 size{540, 960};
 
     void Open(bool drawn) {
+        Screen::SetSize(size.x, size.y);
         if (drawn) Services::Install<Window>(Window::Options{.size = size, .visible = false});
         StartGame();
         engine->ApplySceneRequests();
         ASSERT_TRUE(PlayUntil([] { return Scenes::Active()->Path() == "levels/range"; }, 2));
+        Step();
+    }
+
+    /// Holds a finger down at `from` and drags it by `by` pixels, for `seconds`.
+    void Drag(Vec2 from, Vec2 by, float seconds) {
+        Use<Input>().PressFinger(0, from);
+        Step();
+        Use<Input>().MoveFinger(0, from + by);
+        Play(seconds);
+        Use<Input>().ReleaseFinger(0);
         Step();
     }
 
@@ -39,10 +54,27 @@ TEST_F(ShootingRange, OpensAfterTheBootSceneWithTheCoreSceneBesideItAndPlayRunni
     EXPECT_EQ(Scenes::Loaded().size(), 3u) << "the kept root, the range and one core scene";
     EXPECT_TRUE(LevelStart::instance->GameStarted());
     EXPECT_TRUE(LevelStart::instance->joystick) << "the level's start switched the shared canvas on";
+    EXPECT_TRUE(UIConnector::GetGameMenu()->GetObject().IsActive()) << "and showed the heads-up display";
     const Ref<Character> agent = GameConnector::Player();
     ASSERT_TRUE(agent);
     EXPECT_TRUE(agent->IsEnabled());
     EXPECT_THAT(CameraController2::instance->target->Position(), IsNear(agent->GetTransform().Position()));
+}
+
+TEST_F(ShootingRange, DraggingUpTheScreenWalksTheAgentOnAndTheCameraFollows) {
+    Open(false);
+    const Ref<Character> agent = GameConnector::Player();
+    const Vec3 start = agent->GetTransform().Position();
+    Drag({270, 300}, {0, 160}, 1.2f);
+    const Vec3 end = agent->GetTransform().Position();
+    // Up the screen is along +z; the pull towards the guards in reach may bend the way a little.
+    EXPECT_GT(end.z - start.z, 2);
+    EXPECT_GT(end.z - start.z, 4 * std::abs(end.x - start.x));
+    Play(1);
+    // The camera has caught up, and looks a little ahead, along the way that the level goes.
+    const float ahead = CameraController2::instance->GetTransform().Position().z - agent->GetTransform().Position().z;
+    EXPECT_GT(ahead, 0.2f);
+    EXPECT_LT(ahead, 1.9f);
 }
 
 TEST_F(ShootingRange, IsDrawnLitFromAboveAroundTheAgent) {

@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "ai/Register.h"
+#include "ai/tuning/BossBalanceData.h"
 #include "economy/BossRewardAdGoldItems.h"
 #include "economy/BossRewardProposalSO.h"
 #include "economy/Register.h"
@@ -202,7 +204,10 @@ TEST_F(RemoteConfigInitterTest, NumberListsAnswerNoneForWhatTheirReadersMustNotU
 
 TEST_F(RemoteConfigInitterTest, TheShippedHolderBringsTheShippedTables) {
     RegisterEconomy(Use<ClassRegistry>());
+    RegisterAi(Use<ClassRegistry>());
     LoadScene("[{template: economy/remote_config}]");
+    ASSERT_TRUE(RemoteConfigInitter::bossesBalanceData);
+    EXPECT_EQ(RemoteConfigInitter::bossesBalanceData->GetData(0).visionDistance, 7);
     EXPECT_EQ(AmmoOf("weaponPistol").size(), 5u);
     EXPECT_EQ(RemoteConfigInitter::GetGoldByContract(0), 150);
     EXPECT_EQ(RemoteConfigInitter::GetGoldByContract(20), 400);

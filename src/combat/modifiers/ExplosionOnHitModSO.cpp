@@ -2,6 +2,7 @@
 
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyFSM.h"
+#include "ai/alarm/AlertEnabler.h"
 #include "combat/Damageable.h"
 #include "combat/props/Breakable.h"
 #include "combat/weapons/AutoTargeting.h"
@@ -48,6 +49,8 @@ void ExplosionOnHitModSO::OnHit(const Ref<WeaponGameplay>&, const Ref<PlayerProj
 
 void ExplosionOnHitModSO::Explosion(Vec3 pos, const Ref<ITargetable>& ignoreTarget) {
     Explode({explosionRadius, hitImpulse, explosionEffect, explosionBreakMask}, pos, ignoreTarget);
+    // A level without an alarm has no one to tell.
+    if (enableAlert && AlertEnabler::instance) AlertEnabler::instance->Alert(pos);
 }
 
 void ExplosionOnHitModSO::Explode(const Blast& blast, Vec3 pos, const Ref<ITargetable>& ignoreTarget) {

@@ -78,9 +78,15 @@ void Character::FixedUpdate() {
     if (forwardSpeedMultiplier > frozenMultiplier && SquaredLength(stick) > tinyLength * tinyLength) {
         angRot = 90 - Degrees(std::atan2(stick.y, stick.x));
     }
-    Vec3 euler = GetTransform().EulerAngles();
+    // Turned through the body: a write to the transform of an interpolated body would move it back to where it was
+    // last drawn.
+    Vec3 euler = EulerAngles(playerRigidbody ? playerRigidbody->Rotation() : GetTransform().Rotation());
     euler.y = angRot;
-    GetTransform().SetEulerAngles(euler);
+    if (playerRigidbody) {
+        playerRigidbody->MoveRotation(Euler(euler));
+    } else {
+        GetTransform().SetEulerAngles(euler);
+    }
 }
 
 float Character::GetRunSpeed() const {

@@ -4,6 +4,7 @@
 
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyFSM.h"
+#include "ai/guards/JohnnyFSM.h"
 #include "combat/Damageable.h"
 #include "combat/props/BodyContact.h"
 #include "combat/props/Fragments.h"
@@ -66,6 +67,12 @@ void ExplosiveBarrel::OnCollisionEnter(const Collision& collision) {
 }
 
 void ExplosiveBarrel::BreakVirtual(Vec3 pos, Vec3 impulse) {
+    // Its colliders go with the intact piece, so the body would fall through the floor for ever and take the place
+    // that its chained neighbours break from with it: what is left of the barrel stays where it burst.
+    if (const Ref<Rigidbody> body = GetComponent<Rigidbody>()) {
+        body->SetVelocity(Vec3(0));
+        body->SetKinematic(true);
+    }
     brokenParent->GetObject().SetActive(true);
     clear->GetObject().SetActive(false);
     brokenParent->SetPose(clear->Position(), clear->Rotation());
@@ -101,6 +108,10 @@ void ExplosiveBarrel::Explode() {
     for (const Ref<EnemyFSM>& enemy : EnemyCollection::instance->GetEnemies(p, explosionDmgRadius, false, true)) {
         const Vec3 dir = Normalized(enemy->GetTransform().Position() - p);
         enemy->GetDamageable()->DoDamage(1, -dir, dir);
+    }
+    // Standard guards further off come to look; the other kinds take no notice of the bang.
+    for (const Ref<EnemyFSM>& enemy : EnemyCollection::instance->GetEnemies(p, explosionHeardRadius, false, true)) {
+        if (const Ref<JohnnyFSM> guard = enemy.As<JohnnyFSM>()) guard->HearGuranteed(p);
     }
 }
 

@@ -44,7 +44,8 @@ void CoinDrop::Awake() {
 
 void CoinDrop::Update() {
     const float delta = Time::Delta();
-    GetTransform().Rotate(axis::up * (rotationSpeed * delta));
+    Transform& place = GetTransform();
+    place.RotateAround(place.Position(), axis::up, rotationSpeed * delta);
     if (!GameConnector::instance || !GameConnector::Player()) return;
     const Vec3 agent = GameConnector::Player()->GetTransform().Position();
     if (collectType == CollectType::collectable) {

@@ -9,7 +9,7 @@ namespace topfloor {
 
 namespace {
 
-/// Degrees a second about the vertical that a thrown coin spins at, as the physics takes it.
+/// The spin given to a thrown coin about the vertical; the body's top angular speed caps it.
 constexpr float throwSpin = 150;
 
 } // namespace
@@ -55,7 +55,7 @@ void ThrowCoin(Rigidbody& coin, float spread) {
     const float r2 = Random::Value();
     const Vec3 out = Vec3(disc.x, 0, disc.y) * ((r1 + 0.2f) * spread);
     coin.SetVelocity(out + axis::up * spread * (0.6f + 0.2f * r2));
-    coin.SetAngularVelocity(axis::up * Radians(throwSpin));
+    coin.SetAngularVelocity(axis::up * throwSpin);
 }
 
 } // namespace topfloor

@@ -3,6 +3,7 @@
 #include "combat/player/AttackerModule.h"
 #include "combat/player/Character.h"
 #include "combat/player/KeyOnCharacter.h"
+#include "combat/player/PlayerControls2.h"
 #include "combat/player/PlayerStatsHandler.h"
 #include "combat/player/PlayerTargetUnit.h"
 #include "economy/outfits/CharacterCustomization.h"
@@ -10,7 +11,9 @@
 
 namespace topfloor {
 
-void GameConnector::Describe(Fields<GameConnector>&) {}
+void GameConnector::Describe(Fields<GameConnector>& fields) {
+    fields.Add("_playerControls", &GameConnector::_playerControls);
+}
 
 void GameConnector::Awake() {
     Init();

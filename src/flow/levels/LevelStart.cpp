@@ -18,6 +18,8 @@
 #include "flow/levels/LevelManager.h"
 #include "flow/startup/CoreSceneLoader.h"
 #include "framework/SingletonTimer.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/hud/UIGameMenu.h"
 
 namespace topfloor {
 namespace {
@@ -58,12 +60,12 @@ void LevelStart::OnStartOrvik() {
         OrvikWrapper::ShowBanner();
         OrvikWrapper::ShowInterstitial("ad_interstitial_endlevel");
     }
-    SingletonTimer::AddTimer(startReportDelay, {this, [this] {
-                                                    const Ref<LevelManager> levels =
-                                                        levelManager ? levelManager : LevelManager::instance;
-                                                    if (levels)
-                                                        LevelEventWrapper::TrackLevelStarted(levels->GetLevelN() + 1);
-                                                }});
+    SingletonTimer::AddTimer(startReportDelay, {this, &LevelStart::ReportStart});
+}
+
+void LevelStart::ReportStart() {
+    const Ref<LevelManager> levels = levelManager ? levelManager : LevelManager::instance;
+    if (levels) LevelEventWrapper::TrackLevelStarted(levels->GetLevelN() + 1);
 }
 
 void LevelStart::InitGame() {
@@ -104,6 +106,9 @@ void LevelStart::StartGameplay() {
     gameStarted = true;
     EventGameStart();
     if (MusicPlayer::instance) MusicPlayer::instance->GoNormal();
+    if (UIConnector::instance) {
+        if (const Ref<UIGameMenu> hud = UIConnector::GetGameMenu()) hud->Appear();
+    }
 }
 
 void LevelStart::StopPlayerControls() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/SingletonMono.h"
 
 namespace topfloor {
@@ -38,6 +40,8 @@ private:
     void Awake() override;
     void Start() override;
     void OnStartOrvik();
+    /// Reports the level's start, by its number over the whole campaign counted from 1.
+    void ReportStart();
     void InitGame();
     void InitUI();
 

@@ -3,6 +3,7 @@
 #include "ui/hud/HealthBarUI.h"
 #include "ui/hud/OverheadText.h"
 #include "ui/hud/UIConnector.h"
+#include "ui/hud/UICurrencyNode.h"
 #include "ui/hud/UICurrencyNode2.h"
 #include "ui/hud/UIGameMenu.h"
 #include "ui/hud/UITimer.h"
@@ -10,7 +11,8 @@
 namespace topfloor {
 
 void RegisterHud(ClassRegistry& classes) {
-    classes.Add<HealthBarUI, OverheadText, UICurrencyNode2, UIGameMenu, UIConnector, UITimer, UITimerManager>();
+    classes.Add<HealthBarUI, OverheadText, UICurrencyNode, UICurrencyNode2, UIGameMenu, UIConnector, UITimer,
+                UITimerManager>();
 }
 
 } // namespace topfloor

@@ -155,8 +155,7 @@ void UICurrencyNode2::Appear() {
 }
 
 void UICurrencyNode2::OnEnable() {
-    // Counting routines end with the object; whatever they left, the enabling shows the stored balance.
-    countsRunning = 0;
+    // A count cut short when the object went inactive left its number behind; the enabling shows the stored balance.
     rt = destination;
     const int balance = GetCurrency();
     if (appear == AppearTiming::Always || (appear == AppearTiming::WhenNonZero && balance > 0)) {
@@ -174,6 +173,14 @@ void UICurrencyNode2::Update() {
 }
 
 Routine UICurrencyNode2::TextUpdateRoutine(int from, int to, float delay, float speedScale) {
+    // Counted down however the routine ends, also when it is stopped with its object, while a routine of a component
+    // that is only disabled goes on counting.
+    struct Running {
+        ~Running() {
+            if (node) --node->countsRunning;
+        }
+        Ref<UICurrencyNode2> node;
+    } running{this};
     ++countsRunning;
     const float wait = delay / speedScale;
     if (wait > 0) {
@@ -188,12 +195,8 @@ Routine UICurrencyNode2::TextUpdateRoutine(int from, int to, float delay, float 
         TextUpdate(true);
         co_await NextFrame{};
     }
-    amountVisual = to;
     // Overlapping incomes each count to their own end; once the last has ended the number is the balance itself.
-    if (--countsRunning <= 0) {
-        countsRunning = 0;
-        amountVisual = GetCurrency();
-    }
+    amountVisual = countsRunning == 1 ? GetCurrency() : to;
     TextUpdate(true);
 }
 

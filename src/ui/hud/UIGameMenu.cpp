@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "combat/player/FloatingJoystick.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace topfloor {
 
@@ -12,30 +16,77 @@ namespace {
 constexpr float hintFadeSpeed = 4.5f;
 /// Within this many steps of its target, the hint's alpha snaps there.
 constexpr float snapSteps = 1.2f;
+constexpr float appearTime = 0.3f;
+constexpr float tutorFadeTime = 0.2f;
+/// The hand's figure eight on the canvas.
+constexpr float loopFrequency = 1.7f;
+constexpr float loopWidth = 61.952385f;
+constexpr float loopHeight = 68.36605f;
+/// The hint's first update, as the display appears.
+constexpr float firstStep = 0.01f;
+
+RectTransform& RectOf(const Image& image) {
+    return dynamic_cast<RectTransform&>(image.GetTransform());
+}
 
 } // namespace
 
 void UIGameMenu::Describe(Fields<UIGameMenu>& fields) {
     fields.Add("hideTutor", &UIGameMenu::hideTutor);
+    fields.Add("canvasGroup", &UIGameMenu::canvasGroup);
+    fields.Require("holdLabel", &UIGameMenu::holdLabel);
+    fields.Require("hand", &UIGameMenu::hand);
+    fields.Require("loop", &UIGameMenu::loop);
+    fields.Add("fadeAmpl", &UIGameMenu::fadeAmpl);
+    fields.Add("fadeFreq", &UIGameMenu::fadeFreq);
     fields.Require("tutorGroup", &UIGameMenu::tutorGroup);
+    fields.Add("holdColorDark", &UIGameMenu::holdColorDark);
+    fields.Add("floatingJoystick", &UIGameMenu::floatingJoystick);
     fields.AddHandler("Appear", &UIGameMenu::Appear);
 }
 
 void UIGameMenu::Appear() {
     GetObject().SetActive(true);
+    if (canvasGroup) canvasGroup->TweenAlpha(1, appearTime);
+    anchPos0 = RectOf(*hand).AnchoredPosition();
+    loopAlpha0 = loop->Alpha();
     appeared = true;
+    UpdateHint(firstStep);
+    if (floatingJoystick) floatingJoystick->EventAppear += {this, &UIGameMenu::JoystickAppeared};
+}
+
+void UIGameMenu::DisableTutor(bool instant) {
+    if (tutorHidden) return;
+    tutorHidden = true;
+    tutorGroup->TweenAlpha(0, instant ? 0 : tutorFadeTime).OnComplete({this, [this] {
+                                                                           holdLabel->GetObject().SetActive(false);
+                                                                           hand->GetObject().SetActive(false);
+                                                                           loop->GetObject().SetActive(false);
+                                                                       }});
+}
+
+Vec2 UIGameMenu::FromTimeToLoopPos(float time, float frequency, float xAmplitude, float yAmplitude) {
+    return {2 * xAmplitude * std::cos(time * frequency), yAmplitude * std::sin(-2 * time * frequency)};
 }
 
 void UIGameMenu::Update() {
-    if (!appeared) return;
-    const float step = Time::Delta();
+    if (appeared && !tutorHidden) UpdateHint(Time::Delta());
+}
+
+void UIGameMenu::UpdateHint(float step) {
     const float target = hideTutor ? 0.f : 1.f;
     if (std::abs(alpha - target) < step * hintFadeSpeed * snapSteps) {
         alpha = target;
     } else {
         alpha += (target > alpha ? 1 : -1) * hintFadeSpeed * step;
     }
-    tutorGroup->SetAlpha(alpha);
+    const float t = Time::SinceSceneLoad();
+    Color label = holdColorDark;
+    label.a = alpha * (holdColorDark.a + std::cos(t * fadeFreq) * fadeAmpl);
+    holdLabel->SetColor(label);
+    loop->SetAlpha(loopAlpha0 * alpha);
+    RectOf(*hand).SetAnchoredPosition(anchPos0 + FromTimeToLoopPos(t, loopFrequency, loopWidth, loopHeight));
+    hand->SetAlpha(alpha);
 }
 
 } // namespace topfloor

@@ -38,7 +38,11 @@ TEST_F(AgentBody, RunsAlongTheStickAndFacesIt) {
     };
     for (const Case& c : {Case{{0, 1}, {0, 0, 5.5f}, 0}, Case{{1, 0}, {5.5f, 0, 0}, 90},
                           Case{{-1, 0}, {-5.5f, 0, 0}, 270}, Case{{0, -1}, {0, 0, -5.5f}, 180}}) {
-        Drive(c.stick, 1);
+        const Vec3 from = agent->GetTransform().Position();
+        Drive(c.stick, 1, 30);
+        const Vec3 travelled = agent->GetTransform().Position() - from;
+        EXPECT_THAT(Vec3(travelled.x, 0, travelled.z), IsNear(c.velocity * (30 * frameTime), 0.25f))
+            << "it covers the ground that its speed says";
         // The floor's friction takes a little off each step.
         EXPECT_THAT(Planar(), IsNear(c.velocity, 0.15f)) << c.stick.x << "," << c.stick.y;
         EXPECT_NEAR(agent->GetTransform().EulerAngles().y, c.facing, 0.1f);

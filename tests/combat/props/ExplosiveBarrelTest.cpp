@@ -1,6 +1,8 @@
 #include "ai/EnemyCollection.h"
 #include "ai/Register.h"
 #include "ai/TestEnemy.h"
+#include "ai/guards/JohnnyFSM.h"
+#include "ai/senses/TargetingModFSM.h"
 #include "combat/Damageable.h"
 #include "combat/Register.h"
 #include "combat/props/BreakableWall.h"
@@ -14,6 +16,14 @@
 namespace topfloor {
 namespace {
 
+/// A guard's eyes that never find anyone, so that only its ears decide what it does.
+class BlindTargeting : public TargetingModFSM {
+public:
+    static void Describe(Fields<BlindTargeting>&) {}
+    void Setup(const std::shared_ptr<IDataProvider>&) override {}
+    float GetDistance() override { return 0; }
+};
+
 /// Three barrels in a row, 2 m apart, each within the blast of its neighbours only; a thin wall behind the first;
 /// guards at the edge of the first barrel's blast.
 class Barrels : public EngineTest {
@@ -26,7 +36,7 @@ protected:
         RegisterCombat(Use<ClassRegistry>());
         RegisterAi(Use<ClassRegistry>());
         RegisterFlow(Use<ClassRegistry>());
-        Register<CountingEnemy, DiaryMovement>();
+        Register<CountingEnemy, DiaryMovement, DiaryHearing, DiaryShooting, BlindTargeting>();
         Write("templates/test/barrel.yaml", R"(
             name: Barrel
             Rigidbody: {mass: 20}
@@ -48,7 +58,10 @@ protected:
         LoadScene(R"([
             {name: Timers, SingletonTimer: {}},
             {name: Registry, EnemyCollection: {}},
-            {name: Tuning, DataManager: {movementSO: {dataArray: [{MovementModData: {id: dummy}}]}}},
+            {name: Tuning, DataManager: {movementSO: {dataArray: [{MovementModData: {id: dummy}}]},
+                                         shootingSO: {dataArray: [{ShootingModData: {id: dummy}}]},
+                                         hearingSO: {dataArray: [{HearAlertModData: {id: dummy}}]},
+                                         targetingSO: {dataArray: [{TargetingModData: {id: dummy}}]}}},
             {name: Floor, at: [0, -0.5, 0], BoxCollider: {size: [40, 1, 40]}},
             {template: test/barrel, name: B0, at: [0, 0, 0]},
             {template: test/barrel, name: B1, at: [2, 0, 0]},
@@ -59,7 +72,11 @@ protected:
                 {name: Rubble, active: false}]},
             {template: test/guard, name: AtTheEdge, at: [0, 0, 2]},
             {template: test/guard, name: JustInside, at: [-1.99, 0, 0]},
-            {template: test/guard, name: FarAway, at: [0, 0, 10]}])");
+            {template: test/guard, name: FarAway, at: [0, 0, 10]},
+            {name: Listener, at: [0, 0, -8], JohnnyFSM: {id: dummy}, DiaryMovement: {}, DiaryHearing: {},
+             DiaryShooting: {}, BlindTargeting: {}, Damageable: {health: 3}},
+            {name: OutOfEarshot, at: [0, 0, -13], JohnnyFSM: {id: dummy}, DiaryMovement: {}, DiaryHearing: {},
+             DiaryShooting: {}, BlindTargeting: {}, Damageable: {health: 3}}])");
         Step();
         for (const char* name : {"B0", "B1", "B2"}) barrels.push_back(Get<ExplosiveBarrel>(name));
     }
@@ -88,6 +105,7 @@ TEST_F(Barrels, AShotBarrelSetsOffItsNeighboursOneDelayApart) {
     }
     EXPECT_NEAR(explodedAt[1], delay, 2 * frameTime);
     EXPECT_NEAR(explodedAt[2], 2 * delay, 3 * frameTime);
+    EXPECT_GT(Named("B0").GetTransform().Position().y, -0.1f) << "a burst barrel stays where it burst";
 }
 
 TEST_F(Barrels, TheBlastHurtsEnemiesStrictlyInsideItsDamageRadius) {
@@ -101,6 +119,14 @@ TEST_F(Barrels, TheBlastHurtsEnemiesStrictlyInsideItsDamageRadius) {
 
     barrels[0]->Hit(1, {1, 0, 0}, {1, 0, 0});
     EXPECT_EQ(Get<Damageable>("JustInside")->Health(), 2) << "a broken barrel does nothing when shot again";
+}
+
+TEST_F(Barrels, StandardGuardsWithinEarshotComeToLookAndNoOneFurtherOff) {
+    barrels[0]->Hit(1, {1, 0, 0}, {1, 0, 0});
+    EXPECT_EQ(Get<Damageable>("Listener")->Health(), 3) << "heard, not hurt";
+    EXPECT_THAT(Get<DiaryHearing>("Listener")->diary, testing::Contains("hear"));
+    EXPECT_EQ(Get<JohnnyFSM>("Listener")->Current(), Ref<ModuleFSM>(Get<DiaryHearing>("Listener")));
+    EXPECT_THAT(Get<DiaryHearing>("OutOfEarshot")->diary, testing::Not(testing::Contains("hear")));
 }
 
 } // namespace

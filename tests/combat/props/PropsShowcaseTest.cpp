@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "ai/Register.h"
+#include "combat/Damageable.h"
 #include "combat/Register.h"
 #include "combat/props/BreakableWall.h"
 #include "combat/props/ExplosiveBarrel.h"
@@ -18,6 +19,7 @@
 #include "support/EngineTest.h"
 #include "ui/hud/HealthBarUI.h"
 #include "ui/hud/Register.h"
+#include "ui/hud/UIGameMenu.h"
 
 namespace topfloor {
 namespace {
@@ -39,6 +41,9 @@ protected:
         std::string scene = R"([
             {name: Timers, SingletonTimer: {}},
             {name: Connector, GameConnector: {}},
+            {name: Registry, EnemyCollection: {}},
+            {template: enemies/data_manager},
+            {template: enemies/guard, name: Victim, at: [-1.4, 0, 4.3], turn: 200},
             {name: Adder, MoneyAdder: {currencyNode: Panel}},
             {name: Sun, turn: [52, -35, 0], Light: {}},
             {name: MainCamera, at: [0, 11.5, -3.6], turn: [55, 0, 0], Camera: {fieldOfView: 40,
@@ -64,7 +69,7 @@ protected:
             {template: money/pile, at: [-1.8, 0, 3]},
             {template: money/line, at: [3, 0, 0.5]},
             {name: Canvas, RectTransform: {}, Canvas: {}, children: [
-                {template: hud/currency_counter}, {template: hud/timers}]}])";
+                {template: hud/currency_counter}, {template: hud/timers}, {template: hud/game_menu}]}])";
         LoadScene(scene);
         RenderSettings::SetFog(true);
         RenderSettings::SetFogColor({0.72f, 0.82f, 0.92f});
@@ -82,6 +87,7 @@ protected:
 
 TEST_F(PropsShowcase, ABarrelSetsOffItsNeighboursAndWrecksTheCornerAndTheCoinsReachTheAgent) {
     Get<HealthBarUI>("HealthBar")->UpdateHealth(0.7f, 0.4f);
+    Get<UIGameMenu>("GameMenu")->Appear();
     Play(0.5f);
     Picture("props-before");
 
@@ -94,6 +100,7 @@ TEST_F(PropsShowcase, ABarrelSetsOffItsNeighboursAndWrecksTheCornerAndTheCoinsRe
     EXPECT_TRUE(Get<ExplosiveBarrel>("B2")->Broken());
     EXPECT_TRUE(Get<BreakableWall>("Plaster")->Broken());
     EXPECT_TRUE(Get<PropsScript>("Desk")->Broken());
+    EXPECT_TRUE(Get<Damageable>("Victim")->Died()) << "the guard beside the third drum";
 
     // The agent walks up to the heap of coins; the thrown ones come to it wherever it is.
     ASSERT_TRUE(PlayUntil(

@@ -25,7 +25,8 @@ class RangePlay : public EngineTest {
 protected:
     static constexpr glm::ivec2 size{540, 960};
 
-    void Open(const std::string& secondaryWeapon) {
+    void Open(const std::string& secondaryWeapon, const std::string& upgrade = "") {
+        if (!upgrade.empty()) Prefs::SetString("G_Inv_WeaponUpgrades_0", upgrade);
         if (std::getenv("TOPFLOOR_PICTURE_DIR"))
             Services::Install<Window>(Window::Options{.size = size, .visible = false});
         if (!secondaryWeapon.empty()) Prefs::SetString("G_Inv_SecondaryWeapon", secondaryWeapon);
@@ -77,6 +78,13 @@ TEST_F(RangePlay, ABoughtShotgunIsTakenUpFromTheSave) {
     Open("weaponShotgun");
     EXPECT_EQ(Held(), "weaponShotgun");
     EXPECT_TRUE(RunUntilAGuardIsHurt("range-shotgun"));
+}
+
+TEST_F(RangePlay, ASavedUpgradeIsPutOnTheBoughtWeaponAgain) {
+    Open("weaponRevolver", "upgradeExplosive");
+    EXPECT_EQ(Held(), "weaponRevolver");
+    EXPECT_TRUE(GameConnector::PlayerCustomization()->Weapon()->Upgraded());
+    EXPECT_TRUE(RunUntilAGuardIsHurt("range-revolver"));
 }
 
 } // namespace

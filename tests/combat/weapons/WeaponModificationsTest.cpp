@@ -1,6 +1,7 @@
 #include <typeinfo>
 
 #include "WeaponsFixture.h"
+#include "ai/alarm/AlertLight.h"
 #include "combat/modifiers/ExplosionOnHitModSO.h"
 #include "combat/modifiers/ShardsGenerationModSO.h"
 #include "combat/modifiers/WeaponStatsModSO.h"
@@ -113,6 +114,18 @@ TEST_F(Explosion, AProjectileThatEndedInAWallExplodesWhereItStopsAndSparesNobody
     LoadAsset<ExplosionOnHitModSO>("test/explosion")->OnHit(nullptr, bullet, nullptr);
     EXPECT_EQ(Health("Main"), 2);
     EXPECT_EQ(Health("Inside"), 2);
+}
+
+TEST_F(Explosion, AnAlarmingBlastRaisesTheLevelsAlarmAndAQuietOneDoesNot) {
+    for (const bool alarming : {false, true}) {
+        LoadLevel({"{name: Alarm, AlertEnabler: {}}", "{name: Lamp, AlertLight: {}}"});
+        const auto blast = Asset<ExplosionOnHitModSO>(
+            alarming ? "alarming" : "quiet", std::string("ExplosionOnHitModSO: {explosionRadius: 2, enableAlert: ") +
+                                                 (alarming ? "true" : "false") + "}");
+        blast->Explosion({0, 1, 4}, nullptr);
+        Play(1.5f);
+        EXPECT_EQ(Get<AlertLight>("Lamp")->Lit(), alarming) << "the lamps light up within a second of an alarm";
+    }
 }
 
 class Shards : public Modifications {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ai/EnemyCollection.h"
 #include "ai/Register.h"
 #include "ai/TestEnemy.h"
 #include "combat/Damageable.h"
@@ -173,7 +174,12 @@ TEST_F(Coins, AGuardsReactionsAnswerItsHitAndItsDeath) {
     EXPECT_TRUE(Get<ParticleSystem>("Splash")->IsPlaying());
     EXPECT_TRUE(Named("Cone").IsActive()) << "a hit that leaves it alive switches nothing off";
 
+    // The registry hears of the kill before the body's own reactions answer its death.
+    std::vector<std::size_t> coinsAtKill;
+    EnemyCollection::instance->EventEnemyKill +=
+        {unbound, [&](EnemyFSM&) { coinsAtKill.push_back(LooseCoins().size()); }};
     guard.DoDamage(1, {1, 0, 0}, {1, 0, 0});
+    EXPECT_THAT(coinsAtKill, testing::ElementsAre(0u));
     EXPECT_FALSE(Named("Cone").IsActive());
     EXPECT_FALSE(Named("Marker").IsActive());
     EXPECT_EQ(Get<MeshRenderer>("Gun")->SharedMaterials().size(), 2u);
@@ -182,6 +188,25 @@ TEST_F(Coins, AGuardsReactionsAnswerItsHitAndItsDeath) {
     EXPECT_TRUE(Get<KeyOnCharacter>("Agent")->hasKey);
     EXPECT_TRUE(Get<Transform>("Key")->IsChildOf(*Get<Transform>("Agent")));
     EXPECT_EQ(LooseCoins().size(), 1u);
+}
+
+TEST_F(Coins, InAGemRushTheLevelsCoinsAreOnlyCounted) {
+    Write("assets/test/rush.yaml", "LevelPack: {levelsQueue: [{scene: levels/office_1, overrideLevelType: GemRush}]}");
+    Write("assets/test/campaign.yaml", "LevelsFlow: {tutorLocationPack: {levels: [test/rush]}}");
+    Prefs::SetInt("G_Money", 30);
+    Load("{name: Levels, LevelManager: {levelsFlows: [test/campaign]}},");
+    int heard = 0;
+    MoneyAdder::instance->EventMoneyFlyIn += {unbound, [&](int amount) { heard += amount; }};
+    MoneyAdder::AddGold(4, "inlevel_money");
+    MoneyAdder::AddGold(3, "inlevel_money");
+    EXPECT_EQ(Prefs::GetInt("G_Money"), 30) << "the result screen pays them";
+    EXPECT_EQ(heard, 7);
+    EXPECT_EQ(MoneyAdder::instance->AnalyticsGoldTotal(), 7);
+    Play(3);
+    EXPECT_EQ(Get<TextMesh>("Label")->GetText(), "+7") << "the sum stays up through the rush";
+    MoneyAdder::SendGoldAnalyticsEvent();
+    ASSERT_EQ(Analytics().size(), 1u);
+    EXPECT_EQ(Analytics()[0]["amount"], 7);
 }
 
 TEST_F(Coins, GeneratorsValueEveryNthCoin) {

@@ -214,5 +214,19 @@ TEST_F(Outfits, ASkinTakesItsBonesByNameAndLeavesUnknownOnesEmpty) {
     EXPECT_LT(found, static_cast<int>(bones.size()));
 }
 
+TEST_F(Outfits, ANewSkinChangesTheBodysMainMaterialAndKeepsTheTintOverIt) {
+    LoadScene(R"([
+        {name: Body, SkinnedMeshRenderer: {mesh: people/agent, materials: [materials/people/body, player/tint]}},
+        {name: Source, SkinnedMeshRenderer: {mesh: people/humanoid, materials: [player/tint]}}])");
+    Step();
+    const auto body = Get<SkinnedMeshRenderer>("Body");
+    const Ref<Material> tint = body->SharedMaterials()[1];
+    SkinUtils::SetSkinMesh(Get<SkinnedMeshRenderer>("Source"), body, true);
+    ASSERT_EQ(body->SharedMaterials().size(), 2u);
+    EXPECT_EQ(body->SharedMaterials()[0], Get<SkinnedMeshRenderer>("Source")->SharedMaterial());
+    EXPECT_EQ(body->SharedMaterials()[1], tint) << "the tint overlay stays on the body";
+    EXPECT_EQ(body->SharedMesh(), Get<SkinnedMeshRenderer>("Source")->SharedMesh());
+}
+
 } // namespace
 } // namespace topfloor

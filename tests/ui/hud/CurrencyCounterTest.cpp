@@ -94,6 +94,19 @@ TEST_F(CurrencyCounter, OverlappingIncomesEndOnTheStoredBalance) {
     EXPECT_EQ(counter->AmountVisual(), 150);
 }
 
+TEST_F(CurrencyCounter, ACounterSwitchedOffAndOnDuringACountStillEndsOnTheStoredBalance) {
+    Load();
+    // The first count goes on while only the component is off; switched back on, the counter must still know of it.
+    counter->AddCurrency(20, 10, 0.5f);
+    Play(0.5f);
+    counter->SetEnabled(false);
+    counter->SetEnabled(true);
+    counter->AddCurrency(30, 10, 2);
+    Play(6);
+    EXPECT_EQ(Shown(), "150");
+    EXPECT_EQ(counter->AmountVisual(), 150);
+}
+
 TEST_F(CurrencyCounter, SpendingReportsTheBalanceBeforeAndCountsDown) {
     Load();
     counter->SpendCurrency(30, "shop");

@@ -3,6 +3,8 @@
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/Register.h"
 #include "framework/SingletonTimer.h"
 #include "support/EngineTest.h"
@@ -43,8 +45,13 @@ protected:
                         {name: Icon, SpriteRenderer: {}}]},
             {name: Canvas, RectTransform: {}, Canvas: {},
              UITimerManager: {canvasRect: Canvas, timerPrefab: {template: test/countdown}},
-             children: [{name: Menu, RectTransform: {}, UIGameMenu: {tutorGroup: Hint},
-                         children: [{name: Hint, RectTransform: {}, CanvasGroup: {alpha: 0}}]}]}])");
+             children: [{name: Menu, RectTransform: {},
+                         UIGameMenu: {tutorGroup: Hint, holdLabel: Label, hand: Hand, loop: Loop, fadeAmpl: 0,
+                                     holdColorDark: ffffff},
+                         children: [{name: Hint, RectTransform: {}, CanvasGroup: {}, children: [
+                             {name: Label, RectTransform: {}, Text: {color: ffffff00}},
+                             {name: Hand, RectTransform: {anchoredPosition: [10, 20]}, Image: {}},
+                             {name: Loop, RectTransform: {}, Image: {color: ffffff80}}]}]}]}])");
         Step();
         bars = Get<HealthBarUI>("Bars");
         text = Get<OverheadText>("Over");
@@ -134,7 +141,7 @@ TEST_F(WorldWidgets, ABlinkingCountdownBlinksInItsLastSecondAndAHalf) {
 
 TEST_F(WorldWidgets, TheHintShowsWithTheDisplayAndFadesOnceThePlayerHolds) {
     UIGameMenu& menu = *Get<UIGameMenu>("Menu");
-    const auto alpha = [] { return Get<CanvasGroup>("Hint")->Alpha(); };
+    const auto alpha = [] { return Get<Text>("Label")->GetColor().a; };
     Play(0.5f);
     EXPECT_EQ(alpha(), 0) << "nothing shows before play begins";
     menu.Appear();
@@ -143,9 +150,28 @@ TEST_F(WorldWidgets, TheHintShowsWithTheDisplayAndFadesOnceThePlayerHolds) {
     EXPECT_LT(alpha(), 0.6f) << "4.5 a second";
     Play(0.3f);
     EXPECT_EQ(alpha(), 1) << "it lands on 1 exactly";
+    EXPECT_NEAR(Get<Image>("Loop")->Alpha(), 0.5f, 0.01f) << "the track keeps its own opacity";
+    const Vec2 hand = Get<RectTransform>("Hand")->AnchoredPosition() - Vec2(10, 20);
+    EXPECT_THAT(hand,
+                IsNear2(UIGameMenu::FromTimeToLoopPos(Time::SinceSceneLoad(), 1.7f, 61.952385f, 68.36605f), 1e-2f))
+        << "the hand circles the figure eight about where it stood";
+
     menu.hideTutor = true;
     Play(0.3f);
     EXPECT_EQ(alpha(), 0);
+    menu.DisableTutor(false);
+    menu.DisableTutor(false);
+    Play(0.3f);
+    EXPECT_FALSE(Named("Hand").IsActiveSelf()) << "switched off for good";
+    EXPECT_TRUE(menu.TutorHidden());
+}
+
+TEST_F(WorldWidgets, TheHandsFigureEightSwingsOnceAcrossForTwiceUpAndDown) {
+    const float quarter = 3.14159265f / 2 / 1.7f;
+    EXPECT_THAT(UIGameMenu::FromTimeToLoopPos(0, 1.7f, 61.952385f, 68.36605f), IsNear2({123.90477f, 0}));
+    EXPECT_THAT(UIGameMenu::FromTimeToLoopPos(quarter, 1.7f, 61.952385f, 68.36605f), IsNear2({0, 0}, 1e-2f));
+    EXPECT_THAT(UIGameMenu::FromTimeToLoopPos(quarter / 2, 1.7f, 61.952385f, 68.36605f).y,
+                testing::FloatNear(-68.36605f, 1e-2f));
 }
 
 } // namespace
