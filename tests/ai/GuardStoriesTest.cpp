@@ -111,7 +111,8 @@ TEST_F(GuardStories, AGuardThatLosesTheAgentSearchesRoundTheCornerAndReturnsToIt
 
 TEST_F(GuardStories, AFoundCorpseSetsOffTheLampsAndTheSiren) {
     LoadGuards(R"({template: enemies/rifleman, name: Finder, at: [-10, 0, 10], turn: 90},
-        {template: enemies/rifleman, name: Victim, at: [-6, 0, 10], turn: 90},
+        {template: enemies/rifleman, name: Victim, at: [-6, 0, 10], turn: 90, LootOnDeath: {lootAmount: 0}},
+        {template: enemies/guard, name: Deaf, at: [-14, 0, 10]},
         {template: enemies/rifleman, name: Far, at: [-15, 0, 25], turn: 0},
         {template: enemies/alarm_lamp, name: Lamp, at: [-8, 2.2, 12]})");
     agent->GetTransform().SetPosition({-20, 0, -20});
@@ -120,7 +121,8 @@ TEST_F(GuardStories, AFoundCorpseSetsOffTheLampsAndTheSiren) {
     Guard("Victim")->GetHit(5, {0, 0, 2});
     ASSERT_TRUE(PlayUntil([&] { return lamp->Lit(); }, 10));
     EXPECT_TRUE(EnemyCollection::instance->IsBodySeen(Guard("Victim")));
-    EXPECT_TRUE(Get<WanderingModFSM>("Far")->IsAlerted()) << "every guard hears of it";
+    EXPECT_TRUE(Get<WanderingModFSM>("Far")->IsAlerted()) << "every guard that hears takes part";
+    EXPECT_EQ(Get<EnemyFSM>("Deaf")->Current(), Get<EnemyFSM>("Deaf")->GetMovement()) << "one without ears goes on";
     EXPECT_TRUE(AlertEnabler::instance->SirenPlaying());
     Play(11);
     EXPECT_FALSE(lamp->Lit()) << "the alarm ends after its time";
@@ -176,7 +178,7 @@ TEST_F(GuardStories, AShieldGuardShrugsOffHitsFromTheFrontAndItsRifleHitsAtOnce)
 
 TEST_F(GuardStories, ACameraThatKeepsTheAgentInItsSpotSendsTheGuardsNearItAndRaisesTheAlarm) {
     LoadGuards(R"({template: enemies/security_camera, name: Camera, at: [-10, 0, 10]},
-        {template: enemies/rifleman, name: Near, at: [-12, 0, 10], turn: 180},
+        {template: enemies/rifleman, name: Near, at: [-12, 0, 10], turn: 180, LootOnDeath: {lootAmount: 0}},
         {template: enemies/rifleman, name: Far, at: [-10, 0, 30], turn: 180},
         {template: enemies/alarm_lamp, name: Lamp, at: [-8, 2.2, 12]})");
     agent->GetTransform().SetPosition({-20, 0, -20});
