@@ -62,6 +62,8 @@ void EnemyFSM::Start() {
 }
 
 void EnemyFSM::Alert(Vec3 noisePos) {
+    // An enemy that cannot hear, such as one that only walks its round, takes no part in the alarm.
+    if (!hearing) return;
     if (current && current == shooting) return;
     if (current != hearing) SwitchCurrent(*hearing);
     hearing->Alert(noisePos, false);

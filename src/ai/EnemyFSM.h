@@ -116,7 +116,8 @@ public:
     float VisionReducement() const override { return 1; }
     void GetHit(float damage, Vec3 killImpulse) override;
 
-    /// The level alarm reached this enemy: unless it is fighting, it searches toward the noise.
+    /// The level alarm reached this enemy: unless it is fighting, or has no hearing module, it searches toward the
+    /// noise.
     virtual void Alert(Vec3 noisePos);
 
     const Ref<MovementModFSM>& GetMovement() const { return moving; }

@@ -3,6 +3,7 @@
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyRagdoll.h"
 #include "ai/NoiseTransmitter.h"
+#include "ai/alarm/AlertCamera.h"
 #include "ai/alarm/AlertEnabler.h"
 #include "ai/alarm/AlertLight.h"
 #include "ai/body/BodyPing.h"
@@ -10,8 +11,10 @@
 #include "ai/body/NoHitBetweenPhases.h"
 #include "ai/body/NoHitToShield.h"
 #include "ai/body/ParticlesOverlap.h"
+#include "ai/bosses/BossRunnerModFSM.h"
 #include "ai/guards/GoldenJohnnyFSM.h"
 #include "ai/guards/JohnnyFSM.h"
+#include "ai/guards/MultipleHealthJohnnyFSM.h"
 #include "ai/movement/PatrolModFSM.h"
 #include "ai/movement/RunAwayModFSM.h"
 #include "ai/movement/SweepModFSM.h"
@@ -20,11 +23,13 @@
 #include "ai/senses/ProjectorTargetingFSM.h"
 #include "ai/senses/WanderingModFSM.h"
 #include "ai/shooting/ProjectileWeapons.h"
+#include "ai/shooting/RifleShootModFSM.h"
 #include "ai/tuning/AdaptiveModeGoogleDocLinks.h"
 #include "ai/tuning/BossBalanceData.h"
 #include "ai/tuning/DataLoader.h"
 #include "ai/tuning/DataManager.h"
 #include "combat/enemy/Projectile.h"
+#include "combat/trails/UnitTrail.h"
 
 namespace topfloor {
 
@@ -35,13 +40,15 @@ void RegisterAi(ClassRegistry& classes) {
     classes
         .Add<DataProvider, MovementModData, ShootingModData, HearAlertModData, BossPhasesModData, TargetingModData>();
     classes.Add<PatrolModFSM, PatrolModData, SweepModFSM, SweepModData, RunAwayModFSM, RunAwayModData>();
-    classes.Add<GoldenJohnnyFSM, JohnnyFSM, GemJohnnyFSM>();
+    classes.Add<GoldenJohnnyFSM, JohnnyFSM, GemJohnnyFSM, MultipleHealthJohnnyFSM, HeavyJohnnyFSM, GemHoarderFSM>();
+    classes.Add<BossRunnerModFSM, BossRunnerModData>();
     classes.Add<HearAlertMarkerModData, WanderingModFSM, WanderingModData>();
-    classes.Add<AlertEnabler, AlertLight>();
+    classes.Add<AlertEnabler, AlertLight, AlertCamera>();
     classes.Add<ConeShootingModData, TimedConeShootingModData, AKShootModData, ShotgunShootModData,
                 InfiniteFireShootModData, ProjectileShootModData>();
     classes.Add<AKShootModFSM, ShotgunShootModFSM, InfiniteFireShootModFSM, ProjectileShootModFSM>();
-    classes.Add<BulletProjectile>();
+    classes.Add<RifleShootModData, RifleShieldShootModData, RifleShootModFSM, RifleShieldShootModFSM>();
+    classes.Add<BulletProjectile, StepsTrail>();
     classes.Add<ConeTargetingFSM, ConeTargetingData, ProjectorTargetingFSM, ProjectorTargetingData, FieldOfView>();
     classes.Add<EnemyArrow, BodyPing, ParticlesOverlap, NoHitBetweenPhases, NoHitToShield>();
     classes.Add<BossesBalanceDataSO, DataLoader, AdaptiveModeGoogleDocLinks>();

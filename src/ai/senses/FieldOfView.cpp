@@ -17,6 +17,7 @@ void FieldOfView::Describe(Fields<FieldOfView>& fields) {
     fields.Add("meshResolution", &FieldOfView::meshResolution);
     fields.Add("edgeResolveIterations", &FieldOfView::edgeResolveIterations);
     fields.Add("edgeDstThreshold", &FieldOfView::edgeDstThreshold);
+    fields.Add("farOpacity", &FieldOfView::farOpacity);
     fields.Add("viewMeshFilter", &FieldOfView::viewMeshFilter);
 }
 
@@ -40,6 +41,7 @@ void FieldOfView::InitArrays() {
     distancePercent.assign(capacity, 0);
     meshVertices.assign(capacity + 1, Vec3(0));
     meshUVs.assign(capacity + 1, Vec2(0));
+    meshColors.assign(capacity + 1, Color(1, 1, 1, 1));
     meshTriangles.assign(static_cast<std::size_t>(9 * stepCount - 3), 0);
 }
 
@@ -153,6 +155,8 @@ void FieldOfView::RedrawFieldOfView() {
         const auto at = static_cast<std::size_t>(k);
         meshVertices[at + 1] = own.InverseTransformPoint(viewPoints[at]);
         meshUVs[at + 1] = Vec2(distancePercent[at]);
+        // The fraction also fades the cone through the vertex colours, for materials without a texture.
+        meshColors[at + 1] = Color(1, 1, 1, Lerp(1.0f, farOpacity, distancePercent[at]));
         if (k < count - 2) {
             meshTriangles[at * 3] = 0;
             meshTriangles[at * 3 + 1] = k + 1;
@@ -162,9 +166,11 @@ void FieldOfView::RedrawFieldOfView() {
     for (std::size_t i = static_cast<std::size_t>(count) + 1; i < meshVertices.size(); ++i) {
         meshVertices[i] = Vec3(0);
         meshUVs[i] = Vec2(0);
+        meshColors[i] = Color(1, 1, 1, 1);
     }
     viewMesh->SetVertices(meshVertices);
     viewMesh->SetUVs(meshUVs);
+    viewMesh->SetColors(meshColors);
     viewMesh->SetTriangles(meshTriangles);
 }
 

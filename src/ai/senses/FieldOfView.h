@@ -74,6 +74,8 @@ private:
     LayerMask obstacleMask;
     float meshResolution = 0.5f;
     int edgeResolveIterations = 4;
+    /// How much of the cone's opacity is left at its full reach.
+    float farOpacity = 0.15f;
     float edgeDstThreshold = 0.5f;
     Ref<MeshFilter> viewMeshFilter;
 
@@ -91,6 +93,7 @@ private:
     std::vector<Vec3> meshVertices;
     std::vector<Vec2> meshUVs;
     std::vector<int> meshTriangles;
+    std::vector<Color> meshColors;
 
     Vec3 dirOld{0};
     Vec3 posOld{0};

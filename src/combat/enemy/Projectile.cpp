@@ -48,8 +48,11 @@ void BulletProjectile::Update() {
 void BulletProjectile::OnTriggerEnter(Collider&) {
     if (!IsEnabled()) return;
     SetEnabled(false);
+    // What is left of a burst bullet is only its flash: later shots fly through it.
+    if (const Ref<Collider> own = GetComponent<Collider>()) own->SetEnabled(false);
     if (visual1) visual1->SetEnabled(false);
     if (visual2) {
+        visual2->SetEnabled(true);
         visual2->GetTransform().TweenScale(flashScale, flashTime);
         SingletonTimer::AddTimer(flashTime, {this, &BulletProjectile::HideFlash});
     }
