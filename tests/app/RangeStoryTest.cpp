@@ -224,7 +224,9 @@ TEST_F(RangeStory, EachWeaponAndUpgradeFromTheSaveFellsAGuardWhoseCoinsReachTheS
             Step();
         }
         EXPECT_EQ(SavedBalance(), balance) << "the balance reached the disk";
-        EXPECT_EQ(Counter(), std::to_string(balance)) << "the counter has done counting";
+        // Coins of other guards may come in meanwhile: the counter ends on the balance as it then stands.
+        EXPECT_TRUE(Watch(4, [&] { return Counter() == std::to_string(Balance()); }))
+            << "the counter has done counting: it shows " << Counter() << " of " << Balance();
     }
 }
 

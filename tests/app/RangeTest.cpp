@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "combat/player/Character.h"
+#include "combat/player/KeyOnCharacter.h"
 #include "combat/player/PlayerStatsHandler.h"
 #include "combat/trails/ArmorGlowScript.h"
 #include "economy/PlayerItem.h"
@@ -17,6 +18,7 @@
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelStart.h"
+#include "flow/props/DoorScript.h"
 #include "flow/startup/CoreSceneLoader.h"
 #include "support/EngineTest.h"
 #include "ui/hud/UIConnector.h"
@@ -82,6 +84,27 @@ TEST_F(ShootingRange, DraggingUpTheScreenWalksTheAgentOnAndTheCameraFollows) {
     const float ahead = CameraController2::instance->GetTransform().Position().z - agent->GetTransform().Position().z;
     EXPECT_GT(ahead, 0.2f);
     EXPECT_LT(ahead, 1.9f);
+}
+
+TEST_F(ShootingRange, TheKeyInTheLobbyOpensTheLockedSideRoom) {
+    Open(false);
+    const Ref<KeyOnCharacter> key = GameConnector::PlayerKeyOnChar();
+    ASSERT_TRUE(key);
+    const Ref<DoorScript> door = DoorScript::instance;
+    ASSERT_TRUE(door);
+    EXPECT_FALSE(door->Opened());
+    // Left along the lobby to the key, which comes along over the agent's head.
+    Drag({270, 300}, {-160, 20}, 0.45f);
+    Play(0.5f);
+    EXPECT_TRUE(key->hasKey);
+    // Then towards the door, which opens once the agent is near it in clear view.
+    EXPECT_TRUE(PlayUntil(
+        [&] {
+            if (!door->Opened()) Drag({270, 300}, {-60, 160}, 0.1f);
+            return door->Opened();
+        },
+        4));
+    EXPECT_FALSE(key->hasKey) << "the key is used up";
 }
 
 TEST_F(ShootingRange, IsDrawnLitFromAboveAroundTheAgent) {
