@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
+#include "engine/core/NumberText.h"
 
 namespace topfloor {
 
@@ -23,12 +23,11 @@ Vector2z Vector2z::normalized() const {
 }
 
 std::string Vector2z::ToString() const {
-    return fmt::format("({:.1f}, {:.1f})", x, z);
+    return ToString("F1");
 }
 
 std::string Vector2z::ToString(std::string_view format) const {
-    const std::string each = "{:" + std::string(format) + "}";
-    return "(" + fmt::format(fmt::runtime(each), x) + ", " + fmt::format(fmt::runtime(each), z) + ")";
+    return "(" + ToText(x, format) + ", " + ToText(z, format) + ")";
 }
 
 } // namespace topfloor

@@ -39,7 +39,8 @@ struct Vector2z {
 
     /// "(1.0, -2.5)": one decimal each.
     std::string ToString() const;
-    /// Each component written with a format specification, such as ".3f" or "e".
+    /// Each component in one of the engine's number formats, such as "F3" or "0.0#"; an unknown one throws
+    /// std::invalid_argument.
     std::string ToString(std::string_view format) const;
 
     /// Not clamped: t outside 0..1 goes on past the ends.

@@ -30,7 +30,7 @@ TEST(GroundPlane, ConvertsByDroppingTheHeight) {
     EXPECT_TRUE(std::isnan(Vector2z::zero.normalized().x));
 
     EXPECT_EQ(Vector2z(1, -2.54f).ToString(), "(1.0, -2.5)");
-    EXPECT_EQ(Vector2z(1, -2.54f).ToString(".2f"), "(1.00, -2.54)");
+    EXPECT_EQ(Vector2z(1, -2.54f).ToString("F2"), "(1.00, -2.54)");
 }
 
 TEST(PlaneMaths, RotationsConesAndWaves) {

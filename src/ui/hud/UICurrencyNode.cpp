@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/hud/RunningCount.h"
 #include "ui/hud/UICurrencyAdder.h"
 
 namespace topfloor {
@@ -105,14 +106,7 @@ void UICurrencyNode::Show(int value) {
 }
 
 Routine UICurrencyNode::TextUpdateRoutine(int from, int to, float delay) {
-    // Counted down however the routine ends, also when it is stopped with its object.
-    struct Running {
-        ~Running() {
-            if (node) --node->countsRunning;
-        }
-        Ref<UICurrencyNode> node;
-    } running{this};
-    ++countsRunning;
+    const RunningCount running(this, &UICurrencyNode::countsRunning);
     if (delay > 0) {
         co_await Seconds(delay);
     } else {

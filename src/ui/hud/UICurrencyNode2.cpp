@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/hud/RunningCount.h"
 
 namespace topfloor {
 
@@ -173,15 +174,8 @@ void UICurrencyNode2::Update() {
 }
 
 Routine UICurrencyNode2::TextUpdateRoutine(int from, int to, float delay, float speedScale) {
-    // Counted down however the routine ends, also when it is stopped with its object, while a routine of a component
-    // that is only disabled goes on counting.
-    struct Running {
-        ~Running() {
-            if (node) --node->countsRunning;
-        }
-        Ref<UICurrencyNode2> node;
-    } running{this};
-    ++countsRunning;
+    // A routine of a component that is only disabled goes on counting.
+    const RunningCount running(this, &UICurrencyNode2::countsRunning);
     const float wait = delay / speedScale;
     if (wait > 0) {
         co_await Seconds(wait);
