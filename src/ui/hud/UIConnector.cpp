@@ -1,11 +1,13 @@
 #include "ui/hud/UIConnector.h"
 
+#include "ui/hud/UIBossHPBar.h"
 #include "ui/hud/UIGameMenu.h"
 
 namespace topfloor {
 
 void UIConnector::Describe(Fields<UIConnector>& fields) {
-    fields.Add("gameMenu", &UIConnector::gameMenu);
+    fields.Add("uiGameMenu", &UIConnector::uiGameMenu);
+    fields.Add("uiBossHPBar", &UIConnector::uiBossHPBar);
 }
 
 } // namespace topfloor
