@@ -58,8 +58,9 @@ TEST_F(EnemyFireTools, TheSpaceBarThrowsOneCopyOfTheGrenadeFromTheLauncherAtItsT
 }
 
 TEST_F(EnemyFireTools, APredictionFliesInTheHiddenSceneOnlyWhenTickedByHand) {
-    LoadScene("[{name: Predictions, ProjectilePredictionManager: {}}, {name: Shell, at: [0, 5, 0], Rigidbody: {}, "
-              "SphereCollider: {radius: 0.2}}]");
+    LoadScene(
+        "[{name: Predictions, ProjectilePredictionManager: {}}, {name: Shell, at: [0, 5, 0], Rigidbody: {}, "
+        "SphereCollider: {radius: 0.2}}]");
     Write("scenes/Hidden.yaml", "[]");
     const Ref<Scene> hidden = Scenes::Load("scenes/Hidden", LoadMode::Additive);
     engine->ApplySceneRequests();
