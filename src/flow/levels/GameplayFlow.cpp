@@ -63,12 +63,18 @@ void GameplayFlow::Update() {
 void GameplayFlow::GoSlowMo() {
     if (CameraController2::instance)
         CameraController2::instance->ChangeCamDistance(slowmoDistance, slowmoDistanceSpeed);
-    Time::SetScale(slowmoStartScale);
+    if (!Paused()) Time::SetScale(slowmoStartScale);
     slowmoEnter = true;
     phaseTwo = false;
 }
 
+bool GameplayFlow::Paused() {
+    return Time::Scale() == 0;
+}
+
 void GameplayFlow::SlowmoUpdate() {
+    // A paused game stays paused: the easing waits until the pause screen gives the time back.
+    if (Paused()) return;
     // Eased by frames, not by time: the curve is tuned to sixty of them a second.
     if (slowmoEnter) {
         Time::SetScale(Lerp(Time::Scale(), timeScaleSlowmo, slowingStep));

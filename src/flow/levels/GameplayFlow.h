@@ -39,6 +39,8 @@ private:
     void Update() override;
 
     void SlowmoUpdate();
+    /// Whether the pause screen holds the time; slow motion never writes over that.
+    static bool Paused();
     void KillComboUpdate(float deltaTime);
     void KillComboRefresh();
     void NotifyComboKill(int nMode);
