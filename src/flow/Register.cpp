@@ -13,6 +13,7 @@
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelStart.h"
 #include "flow/levels/LevelsFlow.h"
+#include "flow/locations/Register.h"
 #include "flow/props/DoorScript.h"
 #include "flow/props/KeyPickup.h"
 #include "flow/startup/GameStart.h"
@@ -25,6 +26,7 @@ void RegisterFlow(ClassRegistry& classes) {
     classes.Add<CameraController2, AlwaysPerpendicular, CanvasCamera>();
     classes.Add<LevelEndNode, ElevatorStart, PlayerTransitionsHandler, DoorScript, KeyPickup>();
     classes.Add<GameStart>();
+    RegisterLocations(classes);
 }
 
 } // namespace topfloor

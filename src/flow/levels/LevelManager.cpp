@@ -99,6 +99,18 @@ int LevelManager::GetLevelN() const {
     return n;
 }
 
+Ref<LocationSettings> LevelManager::GetLocation() const {
+    if (!levelsFlow) return nullptr;
+    if (GetGameModeType() == GameModeType::GemRush && levelsFlow->GemRushLocation()) {
+        return levelsFlow->GemRushLocation();
+    }
+    return levelsFlow->GetLocation(currentPack);
+}
+
+int LevelManager::GetPackNumber() const {
+    return levelsFlow ? levelsFlow->GetPackIndexInLocation(currentPack) : 0;
+}
+
 Ref<LevelPack> LevelManager::GetPack(int packNumber) const {
     return levelsFlow ? levelsFlow->GetPack(packNumber) : nullptr;
 }

@@ -10,6 +10,7 @@ namespace topfloor {
 
 class LevelPack;
 class LevelsFlow;
+class LocationSettings;
 
 /// Holds the current contract and level, saves and loads them, answers what kind of level this is and loads level
 /// scenes. A level scene brings a new manager, which reads the saved progress again as it wakes.
@@ -47,6 +48,11 @@ public:
     GameModeType GetGameModeType(int pack, int level) const;
     /// The linear number of the current level over the whole campaign, from 0.
     int GetLevelN() const;
+    /// The location that dresses the current level: the gem-rush location for a gem-rush level when there is one,
+    /// else the current contract's.
+    Ref<LocationSettings> GetLocation() const;
+    /// The current contract's place among those of its location.
+    int GetPackNumber() const;
     Ref<LevelPack> GetPack() const { return GetPack(currentPack); }
     Ref<LevelPack> GetPack(int packNumber) const;
 

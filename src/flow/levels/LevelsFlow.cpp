@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "flow/locations/LocationSettings.h"
+#include "framework/DLog.h"
+
 namespace topfloor {
 
 void LevelInfo::Describe(Fields<LevelInfo>& fields) {
@@ -14,6 +17,7 @@ void LevelPack::Describe(Fields<LevelPack>& fields) {
 }
 
 void LocationPack::Describe(Fields<LocationPack>& fields) {
+    fields.Add("location", &LocationPack::location);
     fields.Add("levels", &LocationPack::levels);
 }
 
@@ -21,6 +25,7 @@ void LevelsFlow::Describe(Fields<LevelsFlow>& fields) {
     fields.Require("tutorLocationPack", &LevelsFlow::tutorLocationPack);
     fields.Add("cycleLocationPacks", &LevelsFlow::cycleLocationPacks);
     fields.Add("lateLocationCycle", &LevelsFlow::lateLocationCycle);
+    fields.Add("gemRushLocation", &LevelsFlow::gemRushLocation);
 }
 
 void LevelsFlow::OnEnable() {
@@ -78,6 +83,41 @@ Ref<LevelPack> LevelsFlow::GetPackAndLocation(int linearPackIndex, int& location
 Ref<LevelPack> LevelsFlow::GetPack(int p) const {
     int locationIndex = 0;
     return GetPackAndLocation(p, locationIndex);
+}
+
+Ref<LocationSettings> LevelsFlow::GetLocation(int p) const {
+    int locationIndex = 0;
+    int locationPackIndex = 0;
+    GetLocationPackIndex(p, locationIndex, locationPackIndex);
+    return locationIndex == 0 ? tutorLocationPack.Location() : cycleLocationPacks[locationIndex - 1].Location();
+}
+
+void LevelsFlow::GetAllPacksForCurrentLocation(int p, std::vector<Ref<LevelPack>>& packs, int& currentIndex) const {
+    // The furthest the walk forward looks for the end of a location's run.
+    constexpr int lastPackLooked = 50'000;
+    const Ref<LocationSettings> location = GetLocation(p);
+    const auto locationIndexOf = [this](int pack) {
+        int locationIndex = 0;
+        int locationPackIndex = 0;
+        GetLocationPackIndex(pack, locationIndex, locationPackIndex);
+        return locationIndex;
+    };
+    // The walk back never enters the tutorial.
+    int start = p;
+    while (start - 1 >= 0 && locationIndexOf(start - 1) != 0 && GetLocation(start - 1) == location) --start;
+    currentIndex = p - start;
+    for (int pack = start; pack <= lastPackLooked; ++pack) {
+        if (GetLocation(pack) != location) return;
+        packs.push_back(GetPack(pack));
+    }
+    DLog::Error("Packs overflow! Can't find another location", DLog::Level::Normal, nullptr);
+}
+
+int LevelsFlow::GetPackIndexInLocation(int p) const {
+    std::vector<Ref<LevelPack>> packs;
+    int currentIndex = 0;
+    GetAllPacksForCurrentLocation(p, packs, currentIndex);
+    return currentIndex;
 }
 
 } // namespace topfloor

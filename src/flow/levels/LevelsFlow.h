@@ -8,6 +8,8 @@
 
 namespace topfloor {
 
+class LocationSettings;
+
 /// One level of a contract.
 struct LevelInfo {
     static void Describe(Fields<LevelInfo>& fields);
@@ -34,9 +36,11 @@ public:
 struct LocationPack {
     static void Describe(Fields<LocationPack>& fields);
 
+    const Ref<LocationSettings>& Location() const { return location; }
     int GetLevelPacksAmount() const { return static_cast<int>(levels.size()); }
     const Ref<LevelPack>& GetLevelPack(int n) const { return levels.at(n); }
 
+    Ref<LocationSettings> location;
     std::vector<Ref<LevelPack>> levels;
 };
 
@@ -51,11 +55,19 @@ public:
     int GetTotalCycledPacksAmount() const;
 
     Ref<LevelPack> GetPack(int p) const;
+    /// The location that shows linear pack `p`.
+    Ref<LocationSettings> GetLocation(int p) const;
+    /// The run of contracts shown in the location of `p` around it, and the place of `p` in that run.
+    void GetAllPacksForCurrentLocation(int p, std::vector<Ref<LevelPack>>& packs, int& currentIndex) const;
+    int GetPackIndexInLocation(int p) const;
+    const Ref<LocationSettings>& GemRushLocation() const { return gemRushLocation; }
     int GetLevelsCount(int p) const { return GetPack(p)->GetLevelsCount(); }
     const ScenePath& GetLevelScene(int p, int level) const { return GetPack(p)->GetScene(level); }
 
     LocationPack tutorLocationPack;
     std::vector<LocationPack> cycleLocationPacks;
+    /// The location that gem-rush levels are shown in, wherever they come.
+    Ref<LocationSettings> gemRushLocation;
     /// After the first whole cycle, how many contracts in a row share one location.
     int lateLocationCycle = 5;
 
