@@ -14,6 +14,7 @@
 #include "flow/levels/LevelProgressNodeHandler.h"
 #include "flow/levels/LevelStart.h"
 #include "flow/levels/LevelsFlow.h"
+#include "flow/locations/Register.h"
 #include "flow/modes/Register.h"
 #include "flow/props/DoorScript.h"
 #include "flow/props/KeyPickup.h"
@@ -29,6 +30,7 @@ void RegisterFlow(ClassRegistry& classes) {
     classes.Add<CameraController2, AlwaysPerpendicular, CanvasCamera>();
     classes.Add<LevelEndNode, ElevatorStart, PlayerTransitionsHandler, DoorScript, KeyPickup>();
     classes.Add<GameStart>();
+    RegisterLocations(classes);
 }
 
 } // namespace topfloor
