@@ -72,6 +72,12 @@ void LevelManager::LoadLevel() const {
     }
 }
 
+void LevelManager::GameStart(const Ref<LevelsFlow>& flow) {
+    const int level = Prefs::GetInt(currentLevelKey, 0);
+    const int pack = Prefs::GetInt(currentPackKey, 0);
+    Scenes::Load(flow->GetLevelScene(pack, level));
+}
+
 void LevelManager::LoadNextLevel() {
     IncrementCurrentLevel();
     LoadLevel();

@@ -38,6 +38,8 @@ public:
     /// Loads the current level's scene in place of this one.
     void LoadLevel() const;
     void LoadNextLevel();
+    /// Loads the saved contract's saved level as `flow` names it; the start-up's last step.
+    static void GameStart(const Ref<LevelsFlow>& flow);
 
     bool IsLastLevel() const;
     int GetLastLevel() const;
