@@ -13,6 +13,8 @@
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
 #include "framework/ShakeTransform.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/hud/UIGameMenu.h"
 
 namespace topfloor {
 namespace {
@@ -129,6 +131,14 @@ void GameplayFlow::NotifyComboKill(int nMode) {
             AudioManager::PlayAtPosition(killComboAudio[i], player->GetTransform().Position());
         }
     }
+    if (const Ref<UIGameMenu> hud = GameMenu()) {
+        const Color color = i < static_cast<int>(comboKillColors.size()) ? comboKillColors[i] : Color(1);
+        hud->ShowComboKillWord(killComboWords[i], color, nMode >= last);
+    }
+}
+
+Ref<UIGameMenu> GameplayFlow::GameMenu() {
+    return UIConnector::instance ? UIConnector::GetGameMenu() : nullptr;
 }
 
 void GameplayFlow::ShakeKill() {
@@ -154,6 +164,7 @@ void GameplayFlow::OnEnemyKill(EnemyFSM&) {
     } else {
         ShakeKillWeak();
     }
+    if (const Ref<UIGameMenu> hud = GameMenu()) hud->FlashScreen();
     KillComboRefresh();
     SingletonHaptic::ForceHaptic(HapticType::MediumImpact);
 }

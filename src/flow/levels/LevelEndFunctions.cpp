@@ -18,6 +18,7 @@
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelStart.h"
 #include "framework/SingletonTimer.h"
+#include "ui/hud/UIBossHPBar.h"
 #include "ui/hud/UIConnector.h"
 #include "ui/menus/UIDeathScreen.h"
 #include "ui/menus/UIRateUsScreen.h"
@@ -127,6 +128,7 @@ void LevelEndFunctions::LoseGame() {
     if (const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats()) stats->ResetState();
     levels->SaveResettedData();
     if (UIConnector::instance) {
+        if (const Ref<UIBossHPBar> bar = UIConnector::GetBossHPBar()) bar->GetObject().SetActive(false);
         if (const Ref<UIDeathScreen> death = UIConnector::GetDeathScreen()) death->Appear();
     }
     SingletonTimer::AddTimer(deathCameraTime, {this, &LevelEndFunctions::FreezeCamera});

@@ -14,6 +14,8 @@
 #include "flow/levels/LevelProgressNodeHandler.h"
 #include "flow/levels/LevelStart.h"
 #include "framework/SingletonTimer.h"
+#include "ui/hud/UIBossHPBar.h"
+#include "ui/hud/UIConnector.h"
 
 namespace topfloor {
 namespace {
@@ -33,6 +35,7 @@ void GameModeBoss::Describe(Fields<GameModeBoss>& fields) {
     fields.Add("_levelEndFunctions", &GameModeBoss::_levelEndFunctions);
     fields.Add("enemyCollection", &GameModeBoss::enemyCollection);
     fields.Add("gameplayFlow", &GameModeBoss::gameplayFlow);
+    fields.Add("bossHPBar", &GameModeBoss::bossHPBar);
     fields.Add("outfitsManager", &GameModeBoss::outfitsManager);
     fields.Add("floatingJoystick", &GameModeBoss::floatingJoystick);
 }
@@ -63,6 +66,7 @@ void GameModeBoss::WinLevel() {
 
 void GameModeBoss::SetBossFinish() {
     if (musicPlayer) musicPlayer->GoSilent();
+    if (bossHPBar) bossHPBar->GetObject().SetActive(false);
 }
 
 void GameModeBoss::DisableProgressBar() {
@@ -70,7 +74,10 @@ void GameModeBoss::DisableProgressBar() {
     SingletonTimer::AddTimer(hpBarDelay, {&Owner(), [this] { ShowBossHPBar(); }});
 }
 
-void GameModeBoss::ShowBossHPBar() {}
+void GameModeBoss::ShowBossHPBar() {
+    if (!UIConnector::instance) return;
+    if (const Ref<UIBossHPBar> bar = UIConnector::GetBossHPBar()) bar->GetObject().SetActive(true);
+}
 
 void GameModeBoss::Update(float) {}
 

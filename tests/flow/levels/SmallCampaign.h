@@ -36,7 +36,7 @@ protected:
 
 /// A campaign of one tutorial contract of three levels and a cycle of two contracts, every level the same two small
 /// rooms: the agent and the exit in one, two guards that only stand in the other, behind a wall, out of the agent's
-/// reach. The second level of the first contract is a shop room.
+/// reach. The second guard takes two blows. The second level of the first contract is a shop room.
 class SmallCampaign : public EngineTest {
 protected:
     SmallCampaign() {
@@ -73,7 +73,7 @@ Flow:
     Flow: {LevelManager: {levelsFlows: [flowtest/Flow]}}
 - {name: Exit, at: [2.5, 0, 3.5], PlainExit: {}}
 - {template: enemies/guard, name: GuardA, at: [7.5, 0, 2.5], turn: 90}
-- {template: enemies/guard, name: GuardB, at: [9.5, 0, 1.5], turn: 90}
+- {template: enemies/guard, name: GuardB, at: [9.5, 0, 1.5], turn: 90, Damageable: {health: 2}}
 )");
     }
 
