@@ -4,6 +4,7 @@
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelsFlow.h"
+#include "ui/hud/UIController.h"
 #include "ui/hud/UILevelProgessNode.h"
 
 namespace topfloor {
@@ -12,8 +13,14 @@ void LevelProgressNodeHandler::Describe(Fields<LevelProgressNodeHandler>& fields
     fields.Add("levelProgressNode", &LevelProgressNodeHandler::levelProgressNode);
 }
 
+Ref<UILevelProgessNode> LevelProgressNodeHandler::Node() {
+    // A level that names no strip takes the one on the shared canvas.
+    if (!levelProgressNode && UIController::instance) levelProgressNode = UIController::instance->LevelProgressNode();
+    return levelProgressNode;
+}
+
 void LevelProgressNodeHandler::ShowProgressBar(bool finished) {
-    if (!levelProgressNode) return;
+    if (!Node()) return;
     levelProgressNode->GetObject().SetActive(true);
     levelProgressNode->Fade(true, finished);
     if (finished && GameConnector::instance) {
@@ -28,11 +35,11 @@ void LevelProgressNodeHandler::ShowProgressBar(bool finished) {
 }
 
 void LevelProgressNodeHandler::HideProgressBar() {
-    if (levelProgressNode) levelProgressNode->Fade(false, false);
+    if (Node()) levelProgressNode->Fade(false, false);
 }
 
 void LevelProgressNodeHandler::SetNodeActive(bool active) {
-    if (levelProgressNode) levelProgressNode->GetObject().SetActive(active);
+    if (Node()) levelProgressNode->GetObject().SetActive(active);
 }
 
 } // namespace topfloor

@@ -16,6 +16,7 @@
 #include "framework/SingletonTimer.h"
 #include "ui/hud/UIBossHPBar.h"
 #include "ui/hud/UIConnector.h"
+#include "ui/menus/UIBossKillScreen.h"
 
 namespace topfloor {
 namespace {
@@ -67,6 +68,15 @@ void GameModeBoss::WinLevel() {
 void GameModeBoss::SetBossFinish() {
     if (musicPlayer) musicPlayer->GoSilent();
     if (bossHPBar) bossHPBar->GetObject().SetActive(false);
+    if (levelManager->IsTutorial()) {
+        if (UIConnector::instance) {
+            if (const Ref<UIBossKillScreen> tutorEnd = UIConnector::GetTutorScreen()) tutorEnd->AppearTutor();
+        }
+        return;
+    }
+    // The boss's reward and the contract's summary have no screens in this build, so the won contract goes straight
+    // on to the next.
+    _levelEndFunctions->FinishLevel();
 }
 
 void GameModeBoss::DisableProgressBar() {

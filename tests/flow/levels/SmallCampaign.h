@@ -36,7 +36,8 @@ protected:
 
 /// A campaign of one tutorial contract of three levels and a cycle of two contracts, every level the same two small
 /// rooms: the agent and the exit in one, two guards that only stand in the other, behind a wall, out of the agent's
-/// reach. The second guard takes two blows. The second level of the first contract is a shop room.
+/// reach. The second guard takes two blows. The first contract's second level is a shop room, the second contract's
+/// second level its boss's. The second level of the first contract is a shop room.
 class SmallCampaign : public EngineTest {
 protected:
     SmallCampaign() {
@@ -50,7 +51,7 @@ Tutor: {LevelPack: {levelsQueue: [{scene: levels/flowtest}, {scene: levels/flowt
 First:
   LevelPack:
     levelsQueue: [{scene: levels/flowtest}, {scene: levels/flowtest, overrideLevelType: Shop}, {scene: levels/flowtest}]
-Second: {LevelPack: {levelsQueue: [{scene: levels/flowtest}, {scene: levels/flowtest}]}}
+Second: {LevelPack: {levelsQueue: [{scene: levels/flowtest}, {scene: levels/flowtest, overrideLevelType: Boss}]}}
 Flow:
   LevelsFlow:
     tutorLocationPack: {levels: [flowtest/Tutor]}

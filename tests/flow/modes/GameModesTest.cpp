@@ -1,8 +1,10 @@
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyFSM.h"
 #include "combat/player/FloatingJoystick.h"
+#include "combat/player/PlayerStatsHandler.h"
 #include "engine/core/Time.h"
 #include "flow/camera/CameraController2.h"
+#include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/SmallCampaign.h"
 #include "flow/modes/GameModeController.h"
@@ -57,6 +59,24 @@ TEST_F(GameModes, AShopRoomWithItsOfferDueShowsTheRoomAndThenMovesOn) {
     EXPECT_EQ(LevelManager::instance->CurrentLevel(), 1) << "the agent looks round the room first";
     ASSERT_TRUE(NextSceneLoaded());
     EXPECT_EQ(LevelManager::instance->CurrentLevel(), 2);
+}
+
+TEST_F(GameModes, ABossLevelIsWonOnlyWhileTheAgentStands) {
+    Open(2, 1);
+    ASSERT_EQ(GameModeController::instance->GetActiveModeType(), GameModeType::Boss);
+    EXPECT_TRUE(LevelStart::instance->GameStarted());
+    GameConnector::PlayerStats()->Death(Vec3(0, 0, 1), false);
+    Step(2);
+    GameModeController::instance->WinLevel();
+    EXPECT_FALSE(LevelEndFunctions::instance->GameplayEnded()) << "a boss that falls after the agent wins nothing";
+    EXPECT_EQ(Prefs::GetInt(LevelManager::currentLevelKey), 0);
+
+    Open(2, 1);
+    GameModeController::instance->WinLevel();
+    EXPECT_TRUE(LevelEndFunctions::instance->GameplayEnded());
+    EXPECT_EQ(Prefs::GetInt(LevelManager::currentPackKey), 3) << "the contract's last level is won";
+    ASSERT_TRUE(NextSceneLoaded());
+    EXPECT_EQ(LevelManager::instance->CurrentPack(), 3);
 }
 
 /// The controller on its own, with a shop's rules only.
