@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
-#include "engine/content/AssetLibrary.h"
 #include "economy/RemoteConfigInitter.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/storage/Prefs.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelsFlow.h"
