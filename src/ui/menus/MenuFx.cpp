@@ -1,0 +1,32 @@
+#include "ui/menus/MenuFx.h"
+
+#include "combat/player/Character.h"
+#include "economy/AudioManager.h"
+#include "flow/levels/GameConnector.h"
+
+namespace topfloor {
+
+namespace {
+/// The reveals' elastic settings: one full swing, in one second.
+constexpr float springAmplitude = 1;
+constexpr float springPeriod = 1;
+} // namespace
+
+void PlayUiSound(AudioPack::AudioPlace place) {
+    Vec3 at(0);
+    if (GameConnector::instance && GameConnector::Player()) at = GameConnector::Player()->GetTransform().Position();
+    AudioManager::PlayAtPosition(place, at);
+}
+
+Tween Springy(const Tween& tween) {
+    return tween.SetEase(Ease::OutElastic, springAmplitude, springPeriod);
+}
+
+Tween Pop(Component& part, float from, float duration) {
+    part.GetObject().SetActive(true);
+    Transform& transform = part.GetTransform();
+    transform.SetLocalScale(Vec3(from));
+    return Springy(transform.TweenScale(1, duration));
+}
+
+} // namespace topfloor
