@@ -1,5 +1,6 @@
 #include "ui/hud/UIConnector.h"
 
+#include "ui/hud/UIBossHPBar.h"
 #include "ui/hud/UIGameMenu.h"
 #include "ui/menus/UIBossKillScreen.h"
 #include "ui/menus/UIDeathScreen.h"
@@ -11,9 +12,10 @@ namespace topfloor {
 
 void UIConnector::Describe(Fields<UIConnector>& fields) {
     fields.Add("uiMainMenu", &UIConnector::uiMainMenu);
-    fields.Add("gameMenu", &UIConnector::gameMenu);
+    fields.Add("uiGameMenu", &UIConnector::uiGameMenu);
     fields.Add("uiDeathScreen", &UIConnector::uiDeathScreen);
     fields.Add("uiTransition", &UIConnector::uiTransition);
+    fields.Add("uiBossHPBar", &UIConnector::uiBossHPBar);
     fields.Add("uiTutorialEndScreen", &UIConnector::uiTutorialEndScreen);
     fields.Add("rateUs", &UIConnector::rateUs);
 }
