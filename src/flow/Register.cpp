@@ -11,8 +11,10 @@
 #include "flow/levels/GameplayFlow.h"
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelProgressNodeHandler.h"
 #include "flow/levels/LevelStart.h"
 #include "flow/levels/LevelsFlow.h"
+#include "flow/modes/Register.h"
 #include "flow/props/DoorScript.h"
 #include "flow/props/KeyPickup.h"
 #include "flow/startup/GameStart.h"
@@ -22,6 +24,8 @@ namespace topfloor {
 void RegisterFlow(ClassRegistry& classes) {
     classes.Add<FloorPlan>();
     classes.Add<GameConnector, LevelManager, LevelsFlow, LevelPack, LevelStart, LevelEndFunctions, GameplayFlow>();
+    classes.Add<LevelProgressNodeHandler>();
+    RegisterModes(classes);
     classes.Add<CameraController2, AlwaysPerpendicular, CanvasCamera>();
     classes.Add<LevelEndNode, ElevatorStart, PlayerTransitionsHandler, DoorScript, KeyPickup>();
     classes.Add<GameStart>();

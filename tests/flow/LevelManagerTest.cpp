@@ -48,7 +48,8 @@ TEST_F(Campaign, ContractsRunThroughTheCycleAndLaterPassesShareLocationsInRuns) 
                           {7, "A1", 1}, {10, "B1", 1}, {11, "A0", 2}, {15, "B1", 2}, {16, "A0", 1}, {20, "B1", 1}};
     for (const Case& c : cases) {
         int location = -1;
-        const Ref<LevelPack> pack = Flow()->GetPackAndLocation(c.linear, location);
+        Ref<LevelPack> pack;
+        Flow()->GetPackAndLocation(c.linear, pack, location);
         EXPECT_EQ(pack, LoadAsset<LevelPack>(std::string("campaign/") + c.pack).Get()) << c.linear;
         EXPECT_EQ(location, c.location) << c.linear;
     }

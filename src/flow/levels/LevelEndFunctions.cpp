@@ -7,6 +7,7 @@
 #include "combat/player/PlayerTargetUnit.h"
 #include "economy/MusicPlayer.h"
 #include "economy/OrvikWrapper.h"
+#include "economy/PlayerInventory.h"
 #include "economy/money/MoneyAdder.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
@@ -72,8 +73,17 @@ void LevelEndFunctions::FinishLevel() {
         ProceedLevelProgress();
     }
     // There is no closing transition yet, so the next level follows at once.
+    OnTransitionInEnd();
+}
+
+void LevelEndFunctions::OnTransitionInEnd() {
     EndLevel();
     OrvikAdsManager::TryShowInterstitial("ad_interstitial_endlevel", Prefs::GetInt(rateUsShownKey, 0) == 1, {});
+}
+
+void LevelEndFunctions::FinishLevelInstantly() {
+    if (!gameplayEnded) ProceedLevelProgress();
+    EndLevel();
 }
 
 void LevelEndFunctions::EndLevel() {
@@ -84,7 +94,16 @@ void LevelEndFunctions::EndLevel() {
     }
 }
 
+void LevelEndFunctions::IncreaseLevelData() {
+    LevelManager::instance->LoadSavedData();
+    levelIncreased = true;
+}
+
 void LevelEndFunctions::LoseGame() {
+    // A death after the level was won (a bullet still in flight) must not pull the saved progress back, and a level is
+    // lost only once.
+    if (gameplayEnded || levelLost) return;
+    levelLost = true;
     if (MusicPlayer::instance) MusicPlayer::instance->GoSilent();
     if (LevelEndNode::instance) LevelEndNode::instance->SetEnabled(false);
     if (const Ref<Character> player = GameConnector::Player()) player->SetEnabled(false);
@@ -99,6 +118,24 @@ void LevelEndFunctions::LoseGame() {
     if (const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats()) stats->ResetState();
     levels->SaveResettedData();
     SingletonTimer::AddTimer(deathCameraTime, {this, &LevelEndFunctions::FreezeCamera});
+}
+
+void LevelEndFunctions::ContinueLevelOnDeath() {
+    Prefs::SetInt(LevelStart::runnerKey, 0);
+    LevelManager::instance->SkipLevel();
+    if (const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats()) stats->ResetState();
+}
+
+void LevelEndFunctions::RestartContractOnDeath() {
+    OrvikAdsManager::TryShowInterstitial("ad_interstitial_death", Prefs::GetInt(rateUsShownKey, 0) == 1,
+                                         {this, &LevelEndFunctions::OnRestartAdvertClosed});
+}
+
+void LevelEndFunctions::OnRestartAdvertClosed() {
+    Prefs::SetInt(LevelStart::runnerKey, 0);
+    LevelManager::instance->ReloadPack();
+    if (const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats()) stats->ResetState();
+    if (PlayerInventory::instance) PlayerInventory::instance->Clear();
 }
 
 void LevelEndFunctions::FreezeCamera() {

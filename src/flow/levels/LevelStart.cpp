@@ -16,6 +16,8 @@
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelEventWrapper.h"
 #include "flow/levels/LevelManager.h"
+#include "flow/modes/GameModeChooser.h"
+#include "flow/modes/GameModeController.h"
 #include "flow/startup/CoreSceneLoader.h"
 #include "framework/SingletonTimer.h"
 #include "ui/hud/UIConnector.h"
@@ -30,6 +32,7 @@ constexpr float startReportDelay = 0.1f;
 } // namespace
 
 void LevelStart::Describe(Fields<LevelStart>& fields) {
+    fields.Add("gameModeController", &LevelStart::gameModeController);
     fields.Add("inventory", &LevelStart::inventory);
     fields.Add("joystick", &LevelStart::joystick);
     fields.Add("levelManager", &LevelStart::levelManager);
@@ -49,6 +52,8 @@ void LevelStart::Start() {
     player = GameConnector::Player();
     if (!joystick && Joystick::instance) joystick = Joystick::instance.As<FloatingJoystick>();
     if (!inventory) inventory = PlayerInventory::instance;
+    if (!levelManager) levelManager = LevelManager::instance;
+    if (!gameModeController) gameModeController = GameModeController::instance;
     OnStartOrvik();
     InitGame();
     InitUI();
@@ -64,8 +69,7 @@ void LevelStart::OnStartOrvik() {
 }
 
 void LevelStart::ReportStart() {
-    const Ref<LevelManager> levels = levelManager ? levelManager : LevelManager::instance;
-    if (levels) LevelEventWrapper::TrackLevelStarted(levels->GetLevelN() + 1);
+    if (levelManager) LevelEventWrapper::TrackLevelStarted(levelManager->GetLevelN() + 1);
 }
 
 void LevelStart::InitGame() {
@@ -81,8 +85,14 @@ void LevelStart::InitGame() {
         // With the switch button, the agent starts with its default weapon; otherwise with the secondary one.
         outfit->UpdateWeapons(!RemoteConfigInitter::HasButton());
     }
-    if (MusicPlayer::instance) MusicPlayer::instance->PlayTheMusicOnce();
-    if (MusicPlayer::instance && !gameStarted) MusicPlayer::instance->GoSilent();
+    OnTransitionOutEnd();
+    if (gameModeController) gameModeController->InitGameMode(GameModeChooser::ChooseMode(levelManager));
+}
+
+void LevelStart::OnTransitionOutEnd() {
+    if (!MusicPlayer::instance) return;
+    MusicPlayer::instance->PlayTheMusicOnce();
+    if (!gameStarted) MusicPlayer::instance->GoSilent();
 }
 
 void LevelStart::InitUI() {
@@ -97,8 +107,12 @@ void LevelStart::StartGame() {
         const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats();
         if (weapon && stats && weapon->GetMaxAmmo() != inventory->GetAmmo()) stats->ResetAmmo(weapon);
     }
-    // Until the game's modes exist every level runs as an ordinary one, whose play begins at once.
-    StartGameplay();
+    if (gameModeController) {
+        gameModeController->StartLevel();
+    } else {
+        // A scene without modes, such as a developer's room, plays at once.
+        StartGameplay();
+    }
 }
 
 void LevelStart::StartGameplay() {
