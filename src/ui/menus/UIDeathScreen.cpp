@@ -4,10 +4,12 @@
 #include "economy/OrvikWrapper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelsFlow.h"
+#include "ui/hud/UIButton.h"
+#include "ui/hud/UILevelProgessNode.h"
 #include "ui/menus/MenuFx.h"
 #include "ui/menus/UILastChancePopup.h"
 
@@ -28,6 +30,7 @@ void UIDeathScreen::Describe(Fields<UIDeathScreen>& fields) {
     fields.Require("shade", &UIDeathScreen::shade);
     fields.Add("brutalRT", &UIDeathScreen::brutalRT);
     fields.Require("btnRT", &UIDeathScreen::btnRT);
+    fields.Require("levelProgessBar", &UIDeathScreen::levelProgessBar);
     fields.Require("lastChanceObject", &UIDeathScreen::lastChanceObject);
     fields.Add("blinkingColor", &UIDeathScreen::blinkingColor);
     fields.Add("passedColor", &UIDeathScreen::passedColor);
@@ -100,6 +103,7 @@ void UIDeathScreen::AdvertClosed(bool watched) {
     continueButton->SetInteractable(false);
     startAgainButton->SetInteractable(false);
     lastChanceObject->MakeAllTheButtonsNonInteractable();
+    LevelEndFunctions::instance->ContinueLevelOnDeath();
 }
 
 void UIDeathScreen::OnLoseProgress() {
@@ -120,6 +124,8 @@ void UIDeathScreen::OnLoseProgressPopup() {
     ConfirmRestartContract();
 }
 
-void UIDeathScreen::ConfirmRestartContract() {}
+void UIDeathScreen::ConfirmRestartContract() {
+    LevelEndFunctions::instance->RestartContractOnDeath();
+}
 
 } // namespace topfloor
