@@ -65,8 +65,8 @@ void UIDeathScreen::Appear() {
 }
 
 void UIDeathScreen::SetToDefault() {
-    const Component* parts[] = {contractText.Get(), failedText.Get(), failedImage.Get(),
-                                brutalRT.Get(),     btnRT.Get(),      startagainText.Get()};
+    const Component* parts[] = {contractText.Get(),    failedText.Get(), failedImage.Get(),   brutalRT.Get(),
+                                levelProgessBar.Get(), btnRT.Get(),      startagainText.Get()};
     for (const Component* part : parts) {
         if (part) part->GetObject().SetActive(false);
     }
@@ -91,7 +91,13 @@ Routine UIDeathScreen::Reveal() {
     co_await NextFrame{};
 }
 
-void UIDeathScreen::ShowProgress() {}
+void UIDeathScreen::ShowProgress() {
+    const LevelManager& levels = *LevelManager::instance;
+    levelProgessBar->GetObject().SetActive(true);
+    levelProgessBar->Build(*levels.GetPack(), levels.currentPack, levels.currentLevel, false, true, false);
+    levelProgessBar->ChangeColors(blinkingColor, passedColor);
+    Pop(*levelProgessBar);
+}
 
 void UIDeathScreen::OnRevive() {
     OrvikWrapper::ShowRewarded(continuePlacement, {this, &UIDeathScreen::AdvertClosed});

@@ -76,7 +76,7 @@ Routine UILastChancePopup::AppearAnimation() {
     Springy(animationDummy->TweenScale(1, popTime));
     canvasGroup->TweenAlpha(1, popTime);
     co_await Seconds(popTime);
-    arrow->GetTransform().SetPosition(levelProgessNode->GetElementPosition(0) + arrowDrop * axis::down);
+    PlaceAt(RectOf(*arrow), levelProgessNode->GetElementPosition(0) + arrowDrop * axis::down);
     arrow->GetObject().SetActive(true);
     co_await NextFrame{};
     lineRT->GetObject().SetActive(true);

@@ -11,6 +11,7 @@
 #include "economy/IngameSettings.h"
 #include "economy/MusicPlayer.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/InterfaceTest.h"
 #include "engine/ui/RectTransform.h"
 
@@ -34,6 +35,33 @@ protected:
             AudioPack: {sounds: [{place: Music, clips: [test/hum]}, {place: UI_Button_Click, clips: [test/click]}]}
         )");
     }
+
+    /// Writes a campaign of the tutorial's contract and a contract of five floors, each floor a scene of its own so
+    /// that a load shows which floor comes next, and saves that the agent is on `floor` of the latter.
+    void WriteContract(int floor) {
+        std::string floors;
+        for (int i = 0; i < 5; ++i) {
+            Write(fmt::format("levels/floor_{}.yaml", i), fmt::format("- {{name: Floor{}}}", i));
+            floors += fmt::format("{}{{scene: levels/floor_{}}}", i ? ", " : "", i);
+        }
+        Write("assets/campaign.yaml",
+              "T0: {LevelPack: {levelsQueue: [{scene: levels/floor_0}]}}\n"
+              "C1: {LevelPack: {levelsQueue: [" +
+                  floors + R"(]}}
+Flow:
+  LevelsFlow:
+    tutorLocationPack: {levels: [campaign/T0]}
+    cycleLocationPacks: [{levels: [campaign/C1]}]
+)");
+        Prefs::SetInt("G_Current_Pack", 1);
+        Prefs::SetInt("G_Current_Level", floor);
+    }
+
+    /// The level's objects that the death screen needs, for `LoadScreens`.
+    static constexpr const char* levelObjects = R"(
+        {name: Levels, LevelManager: {levelsFlows: [campaign/Flow]}},
+        {name: Connector, GameConnector: {}},
+        {name: End, LevelEndFunctions: {}})";
 
     /// A scene with these objects on a canvas, and `others` beside it; started.
     void LoadScreens(const std::string& screens, const std::string& others = "") {

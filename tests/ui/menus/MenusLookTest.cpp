@@ -19,6 +19,7 @@ protected:
         const char* name;
         const char* screens;
         std::function<void()> show;
+        const char* others = "";
     };
 
     /// Everything of the screen that shows text or takes a tap lies within the screen, and every tap target is at
@@ -55,13 +56,22 @@ TEST_P(MenusLook, EveryScreenFitsThePhone) {
          [] { Get<UIBossKillScreen>("TutorialEnd")->AppearTutor(); }},
         {"pause", "{template: ui/menus/pause}", [] { Get<UIPauseScreen>("Pause")->Appear(); }},
         {"logo", "{template: ui/menus/logo}", [] {}},
+        {"death", "{template: ui/menus/death_screen}", [] { Get<UIDeathScreen>("DeathScreen")->Appear(); },
+         levelObjects},
+        {"last-chance", "{template: ui/menus/death_screen}",
+         [] {
+             Get<UIDeathScreen>("DeathScreen")->Appear();
+             Get<UIDeathScreen>("DeathScreen")->OnLoseProgress();
+         },
+         levelObjects},
     };
+    WriteContract(3);
     const glm::ivec2 phone = GetParam();
     UseScreen(phone.x, phone.y, true);
     for (const Shot& shot : shots) {
         const std::string name = fmt::format("menus-{}-{}x{}", shot.name, phone.x, phone.y);
         SCOPED_TRACE(name);
-        LoadScreens(shot.screens);
+        LoadScreens(shot.screens, shot.others);
         shot.show();
         // Long enough for the slowest reveal, in few frames: each one is drawn.
         Step(40, 0.09f);

@@ -33,8 +33,8 @@ TEST_F(SmallScreens, ReturningFromThePauseLeavesTimeAtItsNormalRate) {
 TEST_F(SmallScreens, TheComingSoonTagShowsAtTheButtonAndGoesByItself) {
     LoadScreens("{template: ui/menus/main_menu, active: true}");
     TapOn("Outfits");
-    ASSERT_EQ(Get("Outfits")->ChildCount(), 3);
-    const Ref<Transform> tag = &Get("Outfits")->Child(2);
+    ASSERT_EQ(Get("Outfits")->ChildCount(), 2);
+    const Ref<Transform> tag = &Get("Outfits")->Child(1);
     Step();
     EXPECT_THAT(tag->Position(), IsNear(Get("Outfits")->Position() + Vec3(0, -40, 0), 1));
     Play(2.9f);
