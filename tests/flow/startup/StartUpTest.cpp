@@ -1,5 +1,10 @@
+#include <cstdlib>
+
 #include "app/Game.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Capture.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -97,6 +102,32 @@ TEST_F(StartUp, TheMeasurementWaitsForTheBenchmarksOwnArrivalPastOtherScenes) {
     Spawn<Visitor>();
     EXPECT_NEAR(OpenedAfter("levels/first", splash), 1.95f + BenchmarkScene::BENCHMARK_TIME, 0.1f);
     EXPECT_EQ(Prefs::GetInt(GameStartCustom::BENCHMARK_NEEDED, -1), 0);
+}
+
+TEST_F(StartUp, TheSplashIsDrawnOverTheCityAndTheBenchmarksBusyFloorComesIntoItsMiddle) {
+    static constexpr glm::ivec2 size{540, 960};
+    Screen::SetSize(size.x, size.y);
+    Services::Install<Window>(Window::Options{.size = size, .visible = false});
+    const float splash = Launch();
+    const auto picture = [](const std::string& name) {
+        std::vector<std::uint8_t> rgba = Use<Window>().ReadPixels();
+        if (const char* directory = std::getenv("TOPFLOOR_PICTURE_DIR"))
+            SavePng(std::string(directory) + "/" + name + ".png", size, rgba);
+        int dark = 0;
+        for (std::size_t i = 0; i < rgba.size(); i += 4) dark += rgba[i] + rgba[i + 1] + rgba[i + 2] < 60;
+        EXPECT_LT(dark, static_cast<int>(rgba.size() / 4 / 100)) << name << ": nothing is left black or unlit";
+        // The middle of the screen, below the mark.
+        const std::size_t middle = (static_cast<std::size_t>(size.y) * 2 / 5 * size.x + size.x / 2) * 4;
+        return Color(rgba[middle] / 255.f, rgba[middle + 1] / 255.f, rgba[middle + 2] / 255.f);
+    };
+    Play(0.6f);
+    const Color before = picture("splash");
+    ASSERT_TRUE(PlayUntil([] { return IsLoaded("scenes/benchmark"); }, 2));
+    Play(1);
+    const Color during = picture("splash-benchmark");
+    EXPECT_GT(Length(Vec3(during.r, during.g, during.b) - Vec3(before.r, before.g, before.b)), 0.05f)
+        << "the floor shows where the city was";
+    EXPECT_LT(Time::Now() - splash, 4);
 }
 
 TEST_F(StartUp, TheAverageRateChoosesTheQualityLevel) {
