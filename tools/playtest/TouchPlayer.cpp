@@ -137,9 +137,6 @@ void TouchPlayer::Frame(float deltaTime) {
         if (--tapFrames == 0) Input::ReleaseFinger(tappingFinger);
         return;
     }
-    static int dbg2 = 0;
-    if (getenv("PT_DEBUG") && ++dbg2 % 120 == 0)
-        Log::Info("dbg inplay {} scene {}", InPlay(), Scenes::Active()->Path());
     if (InPlay()) {
         screenCalm = 0;
         Steer(deltaTime);
@@ -307,11 +304,6 @@ void TouchPlayer::Steer(float deltaTime) {
     }
 
     const Vec3 waypoint = NextWaypoint(agent, target);
-    static int dbg = 0;
-    if (getenv("PT_DEBUG") && ++dbg % 60 == 0)
-        Log::Info("dbg goal {} agent {} {} target {} {} wp {} {} corners {} started {}", static_cast<int>(goal),
-                  agent.x, agent.z, target.x, target.z, waypoint.x, waypoint.z, corners.size(),
-                  LevelStart::instance->GameStarted());
     Vec2 direction = Flat(waypoint - agent);
     if (Length(direction) < 1e-3f) direction = Flat(target - agent);
     direction = Normalized(direction);
