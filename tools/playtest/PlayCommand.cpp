@@ -41,17 +41,26 @@ nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
     float sinceShot = 0;
     int shots = 0;
     long long played = 0;
-    while (player.LevelsWon() < options.levels && played < limit) {
+    // A level is over once its result screens have been through and the next scene has come: the goal is reached when
+    // the scene in which the last win was counted has gone.
+    const Scene* wonIn = nullptr;
+    int wins = 0;
+    const auto movedOn = [&] { return wonIn && Scenes::Active().Get() != wonIn; };
+    while ((player.LevelsWon() < options.levels || !movedOn()) && played < limit) {
         player.Frame(Session::frameTime);
         session.Step();
         ++played;
+        if (player.LevelsWon() != wins) {
+            wins = player.LevelsWon();
+            wonIn = Scenes::Active().Get();
+        }
         if (!options.shots.empty() && (sinceShot += Session::frameTime) >= secondsBetweenShots) {
             sinceShot = 0;
             CaptureScreen(options.shots / fmt::format("shot-{:04}.png", shots++));
         }
     }
     player.Lift();
-    if (player.LevelsWon() < options.levels) {
+    if (player.LevelsWon() < options.levels || !movedOn()) {
         session.Fail(fmt::format("playtest play won {} of {} levels in {} frames, and was last in {}",
                                  player.LevelsWon(), options.levels, played, Scenes::Active()->Path()));
     }

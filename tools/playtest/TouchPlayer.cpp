@@ -60,11 +60,17 @@ constexpr float stuckDistance = 0.25f;
 constexpr float stuckTime = 1.5f;
 constexpr float nudgeTime = 0.5f;
 
-/// Words in a button's path, best first, that say what a player who wants to go on taps. The rest is never tapped:
-/// settings, shops, outfits, the developer's panel, and the store page of the rating.
-constexpr std::array preferred = {"continue", "revive", "claim", "collect", "next", "play", "start",
-                                  "close",    "later",  "no",    "skip",    "ok",   "tap",  "restart"};
-constexpr std::array avoided = {"setting", "pause", "shop", "outfit", "debug", "sound", "vibration", "custom", "rate"};
+/// Words in a button's name, best first, that say what a player who wants to go on taps.
+constexpr std::array preferred = {"continue", "revive", "claim", "collect", "next", "play",    "start", "close",
+                                  "later",    "no",     "skip",  "ok",      "tap",  "restart", "again"};
+/// What is never tapped: by the button's name, the store page of the rating, shops and outfits; by the panel that it
+/// lies on, settings, the pause and the developer's panel.
+constexpr std::array avoidedNames = {"rate", "shop", "outfit", "custom", "sound", "vibration", "setting", "pause"};
+constexpr std::array avoidedPanels = {"setting", "pause", "debug"};
+
+bool Says(const std::string& text, std::string_view word) {
+    return text.find(word) != std::string::npos;
+}
 
 std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -165,28 +171,31 @@ void TouchPlayer::Hold(Vec2 drag) {
 void TouchPlayer::TapScreens(float deltaTime) {
     struct Candidate {
         Vec2 point;
+        std::string name;
         std::string path;
         int rank;
     };
     std::optional<Candidate> best;
     for (const Ref<Button>& button : FindComponents<Button>()) {
         if (!button->IsEnabled() || !button->IsInteractable()) continue;
+        const std::string name = Lower(button->GetObject().Name());
         const std::string path = Lower(button->GetObject().Path());
-        if (std::ranges::any_of(avoided, [&](const char* word) { return path.find(word) != std::string::npos; }))
+        if (std::ranges::any_of(avoidedNames, [&](const char* word) { return Says(name, word); }) ||
+            std::ranges::any_of(avoidedPanels, [&](const char* word) { return Says(path, word); }))
             continue;
         const std::optional<Vec2> point = TapPoint(*button);
         if (!point) continue;
         int rank = static_cast<int>(preferred.size());
         for (int i = 0; i < static_cast<int>(preferred.size()); ++i) {
-            if (path.find(preferred[static_cast<std::size_t>(i)]) != std::string::npos) {
+            if (Says(name, preferred[static_cast<std::size_t>(i)])) {
                 rank = i;
                 break;
             }
         }
         // Once a level has been continued, the next death takes the other way out.
-        if (continuedHere && (path.find("continue") != std::string::npos || path.find("revive") != std::string::npos))
+        if (continuedHere && (Says(name, "continue") || Says(name, "revive")))
             rank = static_cast<int>(preferred.size()) + 1;
-        if (!best || rank < best->rank) best = Candidate{*point, path, rank};
+        if (!best || rank < best->rank) best = Candidate{*point, name, path, rank};
     }
     if (!best) {
         screenCalm = 0;
@@ -196,10 +205,9 @@ void TouchPlayer::TapScreens(float deltaTime) {
     if (screenCalm < readingTime) return;
     screenCalm = 0;
     if (wasDead) {
-        const bool continuing =
-            best->path.find("continue") != std::string::npos || best->path.find("revive") != std::string::npos;
+        const bool continuing = Says(best->name, "continue") || Says(best->name, "revive");
         if (continuing) continuedHere = true;
-        if (continuing || best->path.find("restart") != std::string::npos) {
+        if (continuing || Says(best->name, "restart") || Says(best->name, "again")) {
             waysOut.push_back(continuing ? "continue" : "restart");
         }
     }
