@@ -1,6 +1,9 @@
 #include "combat/player/Character.h"
 #include "engine/audio/Speakers.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "flow/exits/LevelEndNode.h"
 #include "flow/levels/GameConnector.h"
 #include "support/EngineTest.h"
 #include "support/SoundsHeard.h"
@@ -8,10 +11,11 @@
 namespace topfloor {
 namespace {
 
-/// A bare floor of the tutorial's contract whose start is the real start elevator, opened as the game opens a level.
-class StartElevator : public EngineTest {
+/// A bare floor of the tutorial's contract between the real start elevator and the real exit, opened as the game opens
+/// a level.
+class Elevators : public EngineTest {
 protected:
-    StartElevator() {
+    Elevators() {
         Services::Install<Speakers>(Speakers::Output::Memory);
         Write("levels/lift.yaml", R"(
 - name: Floor
@@ -19,7 +23,12 @@ protected:
     cellSize: 0.6
     legend: {"#": Wall, "~": Nothing, ".": {make: Floor}}
     plan: |
-      ###########
+      ~~~~~~~~~~~
+      ~~~~~~~~~~~
+      ~~~~~~~~~~~
+      ~~~~~~~~~~~
+      ####...####
+      #.........#
       #.........#
       #.........#
       #.........#
@@ -31,6 +40,7 @@ protected:
       ~~~~~~~~~~~
 - {template: level/level, overrides: {Agent: {at: [0, 0, 0]}}}
 - {template: level/elevator_start, at: [3.3, 0, 1.3]}
+- {template: level/elevator_end, at: [3.3, 0, 7.9]}
 )");
         Write("assets/campaign.yaml", R"(
 tutorial: {LevelPack: {levelsQueue: [{scene: levels/lift}]}}
@@ -49,7 +59,7 @@ flow: {LevelsFlow: {tutorLocationPack: {levels: [campaign/tutorial]}}}
     SoundsHeard heard;
 };
 
-TEST_F(StartElevator, TheAgentRisesInTheCabinAndGetsItsControlsBackAfterTheHold) {
+TEST_F(Elevators, TheAgentRisesInTheCabinAndGetsItsControlsBackAfterTheHold) {
     ASSERT_TRUE(StartGameAt("levels/lift"));
     Step();
     const Ref<Character> agent = GameConnector::Player();
@@ -77,6 +87,29 @@ TEST_F(StartElevator, TheAgentRisesInTheCabinAndGetsItsControlsBackAfterTheHold)
     EXPECT_NEAR(Get("DoorL")->Position().x, doorStart - 0.58f, 1e-3f) << "seen from inside, the left leaf goes to -x";
     EXPECT_NEAR(agent->GetTransform().Position().y, 0, 0.01f) << "standing on the cabin's floor";
     EXPECT_EQ(heard.Count(SoundsHeard::AudioPlace::Lift_In), 1);
+}
+
+TEST_F(Elevators, TheAgentDraggedIntoTheExitIsWalkedInAndRidesUpWithTheCabin) {
+    Screen::SetSize(540, 960);
+    ASSERT_TRUE(StartGameAt("levels/lift"));
+    WatchUntil(2);
+    const Ref<LevelEndNode> exit = LevelEndNode::instance;
+    float rose = -1;
+    exit->eventRise += {exit, [&rose] { rose = Time::SinceSceneLoad(); }};
+
+    // Up the screen is along +z, out of the cabin and across the floor to the exit's doors.
+    Use<Input>().PressFinger(0, {270, 300});
+    Step();
+    Use<Input>().MoveFinger(0, {270, 460});
+    const bool entered = PlayUntil([&exit] { return exit->Gone(); }, 4);
+    Use<Input>().ReleaseFinger(0);
+    ASSERT_TRUE(entered);
+    const Ref<Character> agent = GameConnector::Player();
+    EXPECT_TRUE(agent->GetTransform().IsChildOf(exit->GetTransform())) << "in the exit's cabin, not the start's";
+
+    ASSERT_TRUE(PlayUntil([&rose] { return rose >= 0; }, 6));
+    WatchUntil(rose + 2);
+    EXPECT_THAT(agent->GetTransform().Position(), IsNear({3.3f, 8, 7.9f}, 0.05f)) << "in the middle of the cabin, up";
 }
 
 } // namespace
