@@ -12,8 +12,11 @@
 #include "flow/levels/GameplayFlow.h"
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelProgressNodeHandler.h"
 #include "flow/levels/LevelStart.h"
 #include "flow/levels/LevelsFlow.h"
+#include "flow/locations/Register.h"
+#include "flow/modes/Register.h"
 #include "flow/props/CageBreaker.h"
 #include "flow/props/DoorScript.h"
 #include "flow/props/EnableScaler.h"
@@ -29,10 +32,13 @@ namespace topfloor {
 void RegisterFlow(ClassRegistry& classes) {
     classes.Add<FloorPlan>();
     classes.Add<GameConnector, LevelManager, LevelsFlow, LevelPack, LevelStart, LevelEndFunctions, GameplayFlow>();
+    classes.Add<LevelProgressNodeHandler>();
+    RegisterModes(classes);
     classes.Add<CameraController2, AlwaysPerpendicular, CanvasCamera>();
     classes.Add<LevelEndNode, ElevatorEnd, ElevatorStart, PlayerTransitionsHandler>();
     classes.Add<DoorScript, KeyPickup, CageBreaker, EnableScaler, RoomScript, TriggerAction>();
     classes.Add<GameStart, GameStartCustom, BenchmarkScene>();
+    RegisterLocations(classes);
 }
 
 } // namespace topfloor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +12,7 @@ namespace topfloor {
 
 class LevelPack;
 class LevelsFlow;
+class LocationSettings;
 
 /// Holds the current contract and level, saves and loads them, answers what kind of level this is and loads level
 /// scenes. A level scene brings a new manager, which reads the saved progress again as it wakes.
@@ -27,6 +30,10 @@ public:
     int CurrentPack() const { return currentPack; }
     bool IsTutorial() const { return isTutorial; }
 
+    /// The bosses' nicknames, taken in turn by contract.
+    static const std::array<std::string, 14> bosses;
+
+    /// Reads the saved progress; a contract or level that the campaign lacks becomes level 0 of the nearest contract.
     void LoadSavedData();
     void SaveData() const;
     /// Saves level 0 of the current contract.
@@ -38,7 +45,12 @@ public:
     /// Loads the current level's scene in place of this one.
     void LoadLevel() const;
     void LoadNextLevel();
-    /// Loads the saved contract's saved level as `flow` names it; the start-up's last step.
+    /// Saves the current level and loads it again: a continue after a loss.
+    void SkipLevel();
+    void Revive() const { LoadLevel(); }
+    /// Restarts the saved contract from level 0, without its purchases and offer.
+    void ReloadPack();
+    /// Loads the saved level through `flow`, as the game starts.
     static void GameStart(const Ref<LevelsFlow>& flow);
 
     bool IsLastLevel() const;
@@ -51,6 +63,25 @@ public:
     int GetLevelN() const;
     Ref<LevelPack> GetPack() const { return GetPack(currentPack); }
     Ref<LevelPack> GetPack(int packNumber) const;
+    Ref<LevelPack> GetNextPack() const { return GetPack(currentPack + 1); }
+    /// How many shop rooms come before the current level in its contract.
+    int CurrentShopNumber() const;
+    /// The location of the current level: the gem rush's for such a level, else its contract's.
+    Ref<LocationSettings> GetLocation() const;
+    Ref<LocationSettings> GetNextLocation() const;
+    /// The current contract's place among those of its location.
+    int GetPackNumber() const;
+    void GetAllPacksForCurrentLocation(std::vector<Ref<LevelPack>>& packs, int& currentIndex) const;
+    int GetContractReward(int contractNumber) const;
+    /// The enemies' damage factor in the current contract.
+    float GetEnemyDamage() const;
+    static const std::string& GetBossName(int pack);
+    const Ref<LevelsFlow>& GetLevelsFlow() const { return levelsFlow; }
+
+    /// The developer panel's jumps; each saves and loads.
+    void DebugNextLevel();
+    void DebugPreviousLevel();
+    void DebugNextContract();
 
     /// Records that the current contract's offer screen was completed at this level.
     static void SaveProposal();
