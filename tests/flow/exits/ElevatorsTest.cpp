@@ -3,6 +3,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Objects.h"
+#include "engine/ui/Text.h"
 #include "flow/exits/LevelEndNode.h"
 #include "flow/levels/GameConnector.h"
 #include "support/EngineTest.h"
@@ -43,7 +45,7 @@ protected:
 - {template: level/elevator_end, at: [3.3, 0, 7.9]}
 )");
         Write("assets/campaign.yaml", R"(
-tutorial: {LevelPack: {levelsQueue: [{scene: levels/lift}]}}
+tutorial: {LevelPack: {levelsQueue: [{scene: levels/lift}, {scene: levels/lift}]}}
 flow: {LevelsFlow: {tutorLocationPack: {levels: [campaign/tutorial]}}}
 )");
     }
@@ -108,8 +110,35 @@ TEST_F(Elevators, TheAgentDraggedIntoTheExitIsWalkedInAndRidesUpWithTheCabin) {
     EXPECT_TRUE(agent->GetTransform().IsChildOf(exit->GetTransform())) << "in the exit's cabin, not the start's";
 
     ASSERT_TRUE(PlayUntil([&rose] { return rose >= 0; }, 6));
-    WatchUntil(rose + 2);
-    EXPECT_THAT(agent->GetTransform().Position(), IsNear({3.3f, 8, 7.9f}, 0.05f)) << "in the middle of the cabin, up";
+    ASSERT_TRUE(PlayUntil([&agent] { return agent->GetTransform().Position().y > 2; }, 2)) << "carried up";
+    EXPECT_NEAR(agent->GetTransform().Position().x, 3.3f, 0.05f) << "in the middle of the cabin";
+    EXPECT_NEAR(agent->GetTransform().Position().z, 7.9f, 0.05f);
+    EXPECT_NEAR(agent->GetTransform().EulerAngles().y, 180, 0.5f) << "facing back out";
+    EXPECT_FALSE(agent->IsEnabled()) << "play has ended";
+}
+
+TEST_F(Elevators, AClosedExitStopsTheAgentAtItsDoorsAndSaysWhyEveryFiveSeconds) {
+    Screen::SetSize(540, 960);
+    ASSERT_TRUE(StartGameAt("levels/lift"));
+    WatchUntil(2);
+    const Ref<LevelEndNode> exit = LevelEndNode::instance;
+    exit->Activate(false, "FIND THE HOSTAGES!");
+    const auto messages = [] {
+        int shown = 0;
+        for (const Ref<Text>& text : FindComponents<Text>()) shown += text->GetText() == "FIND THE HOSTAGES!";
+        return shown;
+    };
+
+    Use<Input>().PressFinger(0, {270, 300});
+    Step();
+    Use<Input>().MoveFinger(0, {270, 460});
+    ASSERT_TRUE(PlayUntil([&messages] { return messages() == 1; }, 4)) << "told on the heads-up display";
+    Play(4);
+    EXPECT_EQ(messages(), 0) << "the first has gone after 3 s, and the next waits for 5";
+    ASSERT_TRUE(PlayUntil([&messages] { return messages() == 1; }, 2)) << "and comes while the agent stays";
+    Use<Input>().ReleaseFinger(0);
+    EXPECT_FALSE(exit->Gone());
+    EXPECT_LT(GameConnector::Player()->GetTransform().Position().z, 7.9f - 1.2f) << "held outside the closed doors";
 }
 
 } // namespace
