@@ -25,6 +25,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Capture.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
@@ -69,10 +70,11 @@ protected:
         died.clear();
         broke.clear();
         seconds = 0;
-        StartGame();
-        engine->ApplySceneRequests();
-        ASSERT_TRUE(PlayUntil([] { return Scenes::Active()->Path() == "levels/range"; }, 2));
+        ASSERT_TRUE(StartGameAt("levels/range"));
         Step();
+        // These stories are of the near half, where the targets stand and nothing fires back: the guard wing beyond
+        // the hall is shut.
+        Named("Wing").SetActive(false);
         // Each guard carries its loot hidden inside it from its start.
         for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies())
             loot[enemy.Get()] = enemy->GetObject().GetComponentsInChildren<CoinDrop>(Search::All);

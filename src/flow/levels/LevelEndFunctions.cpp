@@ -18,11 +18,15 @@
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelStart.h"
 #include "framework/SingletonTimer.h"
+#include "ui/hud/UIBossHPBar.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/menus/UIDeathScreen.h"
+#include "ui/menus/UIRateUsScreen.h"
+#include "ui/menus/UITransition.h"
 
 namespace topfloor {
 namespace {
 
-constexpr std::string_view rateUsShownKey = "rateus_showed";
 /// How long the camera goes on following the falling body before the view freezes.
 constexpr float deathCameraTime = 1.2f;
 
@@ -72,13 +76,19 @@ void LevelEndFunctions::FinishLevel() {
     } else {
         ProceedLevelProgress();
     }
-    // There is no closing transition yet, so the next level follows at once.
-    OnTransitionInEnd();
+    const Ref<UITransition> transition = UIConnector::instance ? UIConnector::GetTransition() : nullptr;
+    if (!transition) {
+        // Nothing to close the view with: the next level follows at once.
+        OnTransitionInEnd();
+        return;
+    }
+    transition->In();
+    transition->EventInEnd += {this, &LevelEndFunctions::OnTransitionInEnd};
 }
 
 void LevelEndFunctions::OnTransitionInEnd() {
     EndLevel();
-    OrvikAdsManager::TryShowInterstitial("ad_interstitial_endlevel", Prefs::GetInt(rateUsShownKey, 0) == 1, {});
+    OrvikAdsManager::TryShowInterstitial("ad_interstitial_endlevel", UIRateUsScreen::IsRateShown(), {});
 }
 
 void LevelEndFunctions::FinishLevelInstantly() {
@@ -117,6 +127,10 @@ void LevelEndFunctions::LoseGame() {
     MoneyAdder::SendGoldAnalyticsEvent();
     if (const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats()) stats->ResetState();
     levels->SaveResettedData();
+    if (UIConnector::instance) {
+        if (const Ref<UIBossHPBar> bar = UIConnector::GetBossHPBar()) bar->GetObject().SetActive(false);
+        if (const Ref<UIDeathScreen> death = UIConnector::GetDeathScreen()) death->Appear();
+    }
     SingletonTimer::AddTimer(deathCameraTime, {this, &LevelEndFunctions::FreezeCamera});
 }
 
@@ -127,7 +141,7 @@ void LevelEndFunctions::ContinueLevelOnDeath() {
 }
 
 void LevelEndFunctions::RestartContractOnDeath() {
-    OrvikAdsManager::TryShowInterstitial("ad_interstitial_death", Prefs::GetInt(rateUsShownKey, 0) == 1,
+    OrvikAdsManager::TryShowInterstitial("ad_interstitial_death", UIRateUsScreen::IsRateShown(),
                                          {this, &LevelEndFunctions::OnRestartAdvertClosed});
 }
 

@@ -20,6 +20,8 @@ public:
     void SetNodeActive(bool active);
 
 private:
+    Ref<UILevelProgessNode> Node();
+
     Ref<UILevelProgessNode> levelProgressNode;
 };
 

@@ -22,11 +22,13 @@
 #include "framework/SingletonTimer.h"
 #include "ui/hud/UIConnector.h"
 #include "ui/hud/UIGameMenu.h"
+#include "ui/menus/UIMainMenu2.h"
+#include "ui/menus/UIRateUsScreen.h"
+#include "ui/menus/UITransition.h"
 
 namespace topfloor {
 namespace {
 
-constexpr std::string_view rateUsShownKey = "rateus_showed";
 constexpr float startReportDelay = 0.1f;
 
 } // namespace
@@ -61,7 +63,7 @@ void LevelStart::Start() {
 
 void LevelStart::OnStartOrvik() {
     // Adverts wait until the player has been asked to rate the game once.
-    if (Prefs::GetInt(rateUsShownKey, 0) == 1) {
+    if (UIRateUsScreen::IsRateShown()) {
         OrvikWrapper::ShowBanner();
         OrvikWrapper::ShowInterstitial("ad_interstitial_endlevel");
     }
@@ -85,7 +87,13 @@ void LevelStart::InitGame() {
         // With the switch button, the agent starts with its default weapon; otherwise with the secondary one.
         outfit->UpdateWeapons(!RemoteConfigInitter::HasButton());
     }
-    OnTransitionOutEnd();
+    const Ref<UITransition> transition = UIConnector::instance ? UIConnector::GetTransition() : nullptr;
+    if (transition) {
+        transition->EventOutEnd += {this, &LevelStart::OnTransitionOutEnd};
+    } else {
+        // Without a transition to wait for, the view is open already.
+        OnTransitionOutEnd();
+    }
     if (gameModeController) gameModeController->InitGameMode(GameModeChooser::ChooseMode(levelManager));
 }
 
@@ -97,7 +105,16 @@ void LevelStart::OnTransitionOutEnd() {
 
 void LevelStart::InitUI() {
     SingletonHaptic::hasHaptic = Prefs::GetInt(IngameSettings::vibroMutedKey, 0) != 1;
-    // The main menu before a contract's first level has no screen yet, so every level starts at once.
+    const Ref<UIMainMenu2> menu = UIConnector::instance ? UIConnector::GetMainMenu() : nullptr;
+    // The main menu comes before a contract's first level, while the contract's offer is still due; its tap starts
+    // the level.
+    if (menu && levelManager && levelManager->currentLevel == 0 && LevelManager::isProposalUnique() &&
+        !levelManager->IsTutorial()) {
+        menu->GetObject().SetActive(true);
+        menu->Appear();
+        return;
+    }
+    if (menu) menu->GetObject().SetActive(false);
     StartGame();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
+#include "flow/locations/LocationSettings.h"
 #include "framework/DLog.h"
 
 namespace topfloor {
@@ -71,6 +72,7 @@ void LevelPack::Describe(Fields<LevelPack>& fields) {
 }
 
 void LocationPack::Describe(Fields<LocationPack>& fields) {
+    fields.Add("location", &LocationPack::location);
     fields.Add("levels", &LocationPack::levels);
 }
 
@@ -78,6 +80,7 @@ void LevelsFlow::Describe(Fields<LevelsFlow>& fields) {
     fields.Require("tutorLocationPack", &LevelsFlow::tutorLocationPack);
     fields.Add("cycleLocationPacks", &LevelsFlow::cycleLocationPacks);
     fields.Add("lateLocationCycle", &LevelsFlow::lateLocationCycle);
+    fields.Add("gemRushLocation", &LevelsFlow::gemRushLocation);
     fields.Add("contractsRewardProgression", &LevelsFlow::contractsRewardProgression);
     fields.Add("contractsDamageProgression", &LevelsFlow::contractsDamageProgression);
 }

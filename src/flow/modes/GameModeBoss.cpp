@@ -14,6 +14,9 @@
 #include "flow/levels/LevelProgressNodeHandler.h"
 #include "flow/levels/LevelStart.h"
 #include "framework/SingletonTimer.h"
+#include "ui/hud/UIBossHPBar.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/menus/UIBossKillScreen.h"
 
 namespace topfloor {
 namespace {
@@ -33,6 +36,7 @@ void GameModeBoss::Describe(Fields<GameModeBoss>& fields) {
     fields.Add("_levelEndFunctions", &GameModeBoss::_levelEndFunctions);
     fields.Add("enemyCollection", &GameModeBoss::enemyCollection);
     fields.Add("gameplayFlow", &GameModeBoss::gameplayFlow);
+    fields.Add("bossHPBar", &GameModeBoss::bossHPBar);
     fields.Add("outfitsManager", &GameModeBoss::outfitsManager);
     fields.Add("floatingJoystick", &GameModeBoss::floatingJoystick);
 }
@@ -63,6 +67,16 @@ void GameModeBoss::WinLevel() {
 
 void GameModeBoss::SetBossFinish() {
     if (musicPlayer) musicPlayer->GoSilent();
+    if (bossHPBar) bossHPBar->GetObject().SetActive(false);
+    if (levelManager->IsTutorial()) {
+        if (UIConnector::instance) {
+            if (const Ref<UIBossKillScreen> tutorEnd = UIConnector::GetTutorScreen()) tutorEnd->AppearTutor();
+        }
+        return;
+    }
+    // The boss's reward and the contract's summary have no screens in this build, so the won contract goes straight
+    // on to the next.
+    _levelEndFunctions->FinishLevel();
 }
 
 void GameModeBoss::DisableProgressBar() {
@@ -70,7 +84,10 @@ void GameModeBoss::DisableProgressBar() {
     SingletonTimer::AddTimer(hpBarDelay, {&Owner(), [this] { ShowBossHPBar(); }});
 }
 
-void GameModeBoss::ShowBossHPBar() {}
+void GameModeBoss::ShowBossHPBar() {
+    if (!UIConnector::instance) return;
+    if (const Ref<UIBossHPBar> bar = UIConnector::GetBossHPBar()) bar->GetObject().SetActive(true);
+}
 
 void GameModeBoss::Update(float) {}
 

@@ -15,7 +15,10 @@
 #include "flow/levels/LevelProgressNodeHandler.h"
 #include "flow/levels/LevelStart.h"
 #include "framework/SingletonTimer.h"
+#include "ui/hud/UIConnector.h"
 #include "ui/hud/UIGameMenu.h"
+#include "ui/menus/UIBossKillScreen.h"
+#include "ui/menus/UIRateUsScreen.h"
 
 namespace topfloor {
 namespace {
@@ -40,6 +43,8 @@ void GameModeDefaultAbstract::Describe(Fields<GameModeDefaultAbstract>& fields) 
     fields.Add("gameplayFlow", &GameModeDefaultAbstract::gameplayFlow);
     fields.Add("enemyCollection", &GameModeDefaultAbstract::enemyCollection);
     fields.Add("levelStart", &GameModeDefaultAbstract::levelStart);
+    fields.Add("tutorScreen", &GameModeDefaultAbstract::tutorScreen);
+    fields.Add("uiRateUs", &GameModeDefaultAbstract::uiRateUs);
     fields.Add("levelProgressNode", &GameModeDefaultAbstract::levelProgressNode);
 }
 
@@ -48,6 +53,12 @@ void GameModeDefaultAbstract::Init() {
     playerStats = GameConnector::PlayerStats();
     cameraController = CameraController2::instance;
     musicPlayer = MusicPlayer::instance;
+    // The screens live on the shared canvas; a level that names none takes those of its registry.
+    if (UIConnector::instance) {
+        if (!uiGameMenu) uiGameMenu = UIConnector::GetGameMenu();
+        if (!tutorScreen) tutorScreen = UIConnector::GetTutorScreen();
+        if (!uiRateUs) uiRateUs = UIConnector::GetRateUs();
+    }
     enemyCollection->EventPreHit += {&Owner(), [this](EnemyFSM& enemy) { OnPreHit(enemy); }};
     if (floatingJoystick) floatingJoystick->EventAppear += {&Owner(), [this] { DisableProgressBar(); }};
     if (levelProgressNode) {
@@ -104,8 +115,19 @@ void GameModeDefaultAbstract::OnElevatorEnter() {
     const bool last = levelManager->IsLastLevel();
     if (levelManager->IsTutorial()) {
         if (!last) return;
+        // The tutorial's end: the rate-us popup the first time, then the tutorial-end screen, then the cabin rises.
         if (musicPlayer) musicPlayer->GoSilent();
         endNode->ManualRise = true;
+        const Ref<LevelEndNode> exit = endNode;
+        tutorScreen->EventClose += {&Owner(), [exit] { exit->RiseManually(); }};
+        uiRateUs->EventClose += {&Owner(), [this] { tutorScreen->AppearTutor(); }};
+        SingletonTimer::AddTimer(afterwardsDelay, {&Owner(), [this] {
+                                                       if (UIRateUsScreen::IsRateShown()) {
+                                                           tutorScreen->AppearTutor();
+                                                       } else {
+                                                           uiRateUs->ShowRatePopup();
+                                                       }
+                                                   }});
         return;
     }
     if (!last && levelProgressNode) levelProgressNode->ShowProgressBar(true);

@@ -68,7 +68,7 @@ protected:
 
 TEST_F(HudLayout, ThePartsOfTheDisplayStayOnTheScreenAndClearOfOneAnotherFromThreeByFourToNineByTwentyOne) {
     const char* parts[] = {"GoalCounter", "AmmoCounter",  "CurrencyCounter", "Header",
-                           "Row",         "WeaponButton", "HoldLabel",           "KillWords"};
+                           "Row",         "WeaponButton", "HoldLabel",       "KillWords"};
     for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(720, 960)}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         Open(size);
