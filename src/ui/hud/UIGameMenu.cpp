@@ -115,6 +115,8 @@ void UIGameMenu::HideButton(bool instant) {
 void UIGameMenu::SetFlyingMessage(Vec3 position, const std::string& message) {
     if (!animationComingSoon || !flyingParent) return;
     const Ref<SceneObject> copy = Instantiate(animationComingSoon, {.parent = flyingParent});
+    // Placed by its anchors first, so that the canvas takes the move below as a change of its anchored position.
+    if (auto* rect = dynamic_cast<RectTransform*>(&copy->GetTransform())) rect->Place();
     copy->GetTransform().SetLocalPosition(position + soonShift);
     copy->GetTransform().SetRotation(flyingParent->Rotation());
     if (const Ref<Text> text = copy->GetComponentInChildren<Text>()) text->SetText(message);
