@@ -13,9 +13,9 @@ namespace topfloor {
 void UIConnector::Describe(Fields<UIConnector>& fields) {
     fields.Add("uiMainMenu", &UIConnector::uiMainMenu);
     fields.Add("uiGameMenu", &UIConnector::uiGameMenu);
-    fields.Add("uiBossHPBar", &UIConnector::uiBossHPBar);
     fields.Add("uiDeathScreen", &UIConnector::uiDeathScreen);
     fields.Add("uiTransition", &UIConnector::uiTransition);
+    fields.Add("uiBossHPBar", &UIConnector::uiBossHPBar);
     fields.Add("uiTutorialEndScreen", &UIConnector::uiTutorialEndScreen);
     fields.Add("rateUs", &UIConnector::rateUs);
 }

@@ -23,12 +23,12 @@ public:
     static Ref<UIMainMenu2> GetMainMenu() { return instance->uiMainMenu; }
     /// The heads-up display of play.
     static Ref<topfloor::UIGameMenu> GetGameMenu() { return instance->uiGameMenu; }
-    /// The boss's health bar at the top of the screen.
-    static Ref<topfloor::UIBossHPBar> GetBossHPBar() { return instance->uiBossHPBar; }
     /// The defeat screen.
     static Ref<topfloor::UIDeathScreen> GetDeathScreen() { return instance->uiDeathScreen; }
     /// The iris between scenes.
     static Ref<topfloor::UITransition> GetTransition() { return instance->uiTransition; }
+    /// The boss's health bar at the top of the screen.
+    static Ref<topfloor::UIBossHPBar> GetBossHPBar() { return instance->uiBossHPBar; }
     /// The screen at the end of the tutorial.
     static Ref<UIBossKillScreen> GetTutorScreen() { return instance->uiTutorialEndScreen; }
     /// The rate-us popup.
@@ -37,17 +37,17 @@ public:
     /// The same screens, of this registry.
     Ref<UIMainMenu2> UIMainMenu() const { return uiMainMenu; }
     Ref<topfloor::UIGameMenu> UIGameMenu() const { return uiGameMenu; }
-    Ref<topfloor::UIBossHPBar> UIBossHPBar() const { return uiBossHPBar; }
     Ref<topfloor::UIDeathScreen> UIDeathScreen() const { return uiDeathScreen; }
     Ref<topfloor::UITransition> UITransition() const { return uiTransition; }
+    Ref<topfloor::UIBossHPBar> UIBossHPBar() const { return uiBossHPBar; }
 
 private:
     // The screens, in the order of the canvas's list.
     Ref<UIMainMenu2> uiMainMenu;
     Ref<topfloor::UIGameMenu> uiGameMenu;
-    Ref<topfloor::UIBossHPBar> uiBossHPBar;
     Ref<topfloor::UIDeathScreen> uiDeathScreen;
     Ref<topfloor::UITransition> uiTransition;
+    Ref<topfloor::UIBossHPBar> uiBossHPBar;
     Ref<UIBossKillScreen> uiTutorialEndScreen;
     Ref<UIRateUsScreen> rateUs;
 };

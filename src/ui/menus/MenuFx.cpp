@@ -2,6 +2,7 @@
 
 #include "combat/player/Character.h"
 #include "economy/AudioManager.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/levels/GameConnector.h"
 
 namespace topfloor {
@@ -16,6 +17,18 @@ void PlayUiSound(AudioPack::AudioPlace place) {
     Vec3 at(0);
     if (GameConnector::instance && GameConnector::Player()) at = GameConnector::Player()->GetTransform().Position();
     AudioManager::PlayAtPosition(place, at);
+}
+
+void PlaceAt(RectTransform& element, Vec3 world) {
+    const Ref<Transform> parent = element.Parent();
+    const auto* parentRect = parent ? dynamic_cast<const RectTransform*>(parent.Get()) : nullptr;
+    if (!parentRect) {
+        element.SetPosition(world);
+        return;
+    }
+    const Rect area = parentRect->GetRect();
+    const Vec2 anchor = area.min + element.AnchorMin() * area.size;
+    element.SetAnchoredPosition(Vec2(parent->InverseTransformPoint(world)) - anchor);
 }
 
 Tween Springy(const Tween& tween) {

@@ -4,9 +4,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/SingletonTimer.h"
+#include "ui/hud/UIButton.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/hud/UIGameMenu.h"
 #include "ui/menus/MenuFx.h"
 
 namespace topfloor {
@@ -62,6 +64,9 @@ void UIBossKillScreen::SetToDefault() {
     for (const Component* part : parts) {
         if (part) part->GetObject().SetActive(false);
     }
+    if (UIConnector::instance) {
+        if (const Ref<UIGameMenu> hud = UIConnector::GetGameMenu()) hud->HideButton(true);
+    }
 }
 
 Routine UIBossKillScreen::Reveal() {
@@ -87,7 +92,7 @@ Routine UIBossKillScreen::Reveal() {
 }
 
 void UIBossKillScreen::Next() {
-    Button& next = *tutorNextBtn;
+    UIButton& next = *tutorNextBtn;
     next.SetInteractable(false);
     next.GetTransform().TweenScale(nextShrinkScale, nextShrinkTime);
     MoneyAdder::AddGold(tutorReward, "tutor_money");

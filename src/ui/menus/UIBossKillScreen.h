@@ -5,7 +5,7 @@
 
 namespace topfloor {
 
-class Button;
+class UIButton;
 class CanvasGroup;
 class Image;
 class RectTransform;
@@ -38,8 +38,8 @@ private:
     static constexpr int tutorReward = 100;
 
     bool tutorScreen = false;
-    Ref<Button> tutorNextBtn;
-    Ref<Button> playButton;
+    Ref<UIButton> tutorNextBtn;
+    Ref<UIButton> playButton;
     Ref<Image> shade;
     Ref<Image> ninjaImage;
     Ref<Text> targetText;

@@ -7,7 +7,7 @@
 
 namespace topfloor {
 
-class Button;
+class UIButton;
 class Image;
 class Sprite;
 
@@ -52,10 +52,10 @@ private:
     Ref<Image> restoreImg;
     Ref<Image> infoImg;
     Ref<Image> bgImg;
-    Ref<Button> vibroBtn;
-    Ref<Button> soundBtn;
-    Ref<Button> infoBtn;
-    Ref<Button> restoreBtn;
+    Ref<UIButton> vibroBtn;
+    Ref<UIButton> soundBtn;
+    Ref<UIButton> infoBtn;
+    Ref<UIButton> restoreBtn;
     Color zeroColor{1, 1, 1, 0};
     bool settingsOpened = false;
 };

@@ -4,10 +4,12 @@
 #include "economy/OrvikWrapper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelsFlow.h"
+#include "ui/hud/UIButton.h"
+#include "ui/hud/UILevelProgessNode.h"
 #include "ui/menus/MenuFx.h"
 #include "ui/menus/UILastChancePopup.h"
 
@@ -28,6 +30,7 @@ void UIDeathScreen::Describe(Fields<UIDeathScreen>& fields) {
     fields.Require("shade", &UIDeathScreen::shade);
     fields.Add("brutalRT", &UIDeathScreen::brutalRT);
     fields.Require("btnRT", &UIDeathScreen::btnRT);
+    fields.Require("levelProgessBar", &UIDeathScreen::levelProgessBar);
     fields.Require("lastChanceObject", &UIDeathScreen::lastChanceObject);
     fields.Add("blinkingColor", &UIDeathScreen::blinkingColor);
     fields.Add("passedColor", &UIDeathScreen::passedColor);
@@ -62,8 +65,8 @@ void UIDeathScreen::Appear() {
 }
 
 void UIDeathScreen::SetToDefault() {
-    const Component* parts[] = {contractText.Get(), failedText.Get(), failedImage.Get(),
-                                brutalRT.Get(),     btnRT.Get(),      startagainText.Get()};
+    const Component* parts[] = {contractText.Get(),    failedText.Get(), failedImage.Get(),   brutalRT.Get(),
+                                levelProgessBar.Get(), btnRT.Get(),      startagainText.Get()};
     for (const Component* part : parts) {
         if (part) part->GetObject().SetActive(false);
     }
@@ -88,7 +91,13 @@ Routine UIDeathScreen::Reveal() {
     co_await NextFrame{};
 }
 
-void UIDeathScreen::ShowProgress() {}
+void UIDeathScreen::ShowProgress() {
+    const LevelManager& levels = *LevelManager::instance;
+    levelProgessBar->GetObject().SetActive(true);
+    levelProgessBar->Build(*levels.GetPack(), levels.currentPack, levels.currentLevel, false, true, false);
+    levelProgessBar->ChangeColors(blinkingColor, passedColor);
+    Pop(*levelProgessBar);
+}
 
 void UIDeathScreen::OnRevive() {
     OrvikWrapper::ShowRewarded(continuePlacement, {this, &UIDeathScreen::AdvertClosed});
@@ -100,6 +109,7 @@ void UIDeathScreen::AdvertClosed(bool watched) {
     continueButton->SetInteractable(false);
     startAgainButton->SetInteractable(false);
     lastChanceObject->MakeAllTheButtonsNonInteractable();
+    LevelEndFunctions::instance->ContinueLevelOnDeath();
 }
 
 void UIDeathScreen::OnLoseProgress() {
@@ -120,6 +130,8 @@ void UIDeathScreen::OnLoseProgressPopup() {
     ConfirmRestartContract();
 }
 
-void UIDeathScreen::ConfirmRestartContract() {}
+void UIDeathScreen::ConfirmRestartContract() {
+    LevelEndFunctions::instance->RestartContractOnDeath();
+}
 
 } // namespace topfloor

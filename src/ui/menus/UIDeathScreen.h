@@ -5,7 +5,7 @@
 
 namespace topfloor {
 
-class Button;
+class UIButton;
 class Image;
 class RectTransform;
 class Text;
@@ -52,8 +52,8 @@ private:
     Ref<UILastChancePopup> lastChanceObject;
     Color blinkingColor{1, 0.32f, 0.28f, 1};
     Color passedColor{0.85f, 0.16f, 0.2f, 1};
-    Ref<Button> continueButton;
-    Ref<Button> startAgainButton;
+    Ref<UIButton> continueButton;
+    Ref<UIButton> startAgainButton;
     float shadeAlpha = 1;
 };
 

@@ -3,7 +3,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
+#include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelsFlow.h"
+#include "ui/hud/UIButton.h"
+#include "ui/hud/UILevelProgessNode.h"
 #include "ui/menus/MenuFx.h"
 
 namespace topfloor {
@@ -15,9 +18,14 @@ constexpr float popTime = 0.2f;
 constexpr float arrowDrop = 60;
 /// The strip's wipe-out plays this long before the contract starts over.
 constexpr float wipeTime = 0.5f;
+/// How far into their wipe-out the strip's icons start.
+constexpr float wipeTimerStart = 0.5f;
+/// The revive button beckons every second.
+constexpr float reviveBeat = 1;
 } // namespace
 
 void UILastChancePopup::Describe(Fields<UILastChancePopup>& fields) {
+    fields.Require("levelProgessNode", &UILastChancePopup::levelProgessNode);
     fields.Require("reviveButton", &UILastChancePopup::reviveButton);
     fields.Require("loseProgressButton", &UILastChancePopup::loseProgressButton);
     fields.Require("canvasGroup", &UILastChancePopup::canvasGroup);
@@ -39,8 +47,12 @@ void UILastChancePopup::Awake() {
 }
 
 void UILastChancePopup::Init() {
+    reviveButton->autoScaleTime = reviveBeat;
+    const LevelManager& levels = *LevelManager::instance;
+    levelProgessNode->Build(*levels.GetPack(), levels.currentPack, levels.currentLevel, false, true, false);
     arrow->GetObject().SetActive(false);
     lineRT->GetObject().SetActive(false);
+    levelProgessNode->ChangeColors(blinkingColor, passedColor);
     canvasGroup->SetAlpha(0);
 }
 
@@ -64,6 +76,7 @@ Routine UILastChancePopup::AppearAnimation() {
     Springy(animationDummy->TweenScale(1, popTime));
     canvasGroup->TweenAlpha(1, popTime);
     co_await Seconds(popTime);
+    PlaceAt(RectOf(*arrow), levelProgessNode->GetElementPosition(0) + arrowDrop * axis::down);
     arrow->GetObject().SetActive(true);
     co_await NextFrame{};
     lineRT->GetObject().SetActive(true);
@@ -77,6 +90,8 @@ void UILastChancePopup::OnReviveButton() {
 
 void UILastChancePopup::OnLoseProgressButton() {
     MakeAllTheButtonsNonInteractable();
+    levelProgessNode->ChangeColors(passedColor, loseProgressColor);
+    levelProgessNode->ChangeState(UILevelProgessLevelIcon::State::KOSTYL_STATE, wipeTimerStart);
     StartRoutine(WaitSecs(wipeTime, {this, &UILastChancePopup::LoseProgressShown}));
 }
 

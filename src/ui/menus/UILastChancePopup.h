@@ -8,7 +8,7 @@
 
 namespace topfloor {
 
-class Button;
+class UIButton;
 class CanvasGroup;
 class Image;
 class RectTransform;
@@ -44,8 +44,8 @@ private:
     void LoseProgressShown() { EventLoseProgressButton(); }
 
     Ref<UILevelProgessNode> levelProgessNode;
-    Ref<Button> reviveButton;
-    Ref<Button> loseProgressButton;
+    Ref<UIButton> reviveButton;
+    Ref<UIButton> loseProgressButton;
     Ref<CanvasGroup> canvasGroup;
     Color blinkingColor{1, 0.32f, 0.28f, 1};
     Color passedColor{0.85f, 0.16f, 0.2f, 1};

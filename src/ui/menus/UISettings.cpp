@@ -5,7 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
+#include "ui/hud/UIButton.h"
 #include "ui/menus/MenuFx.h"
 
 namespace topfloor {

@@ -8,7 +8,7 @@
 
 namespace topfloor {
 
-class Button;
+class UIButton;
 class Image;
 class Sprite;
 
@@ -55,10 +55,10 @@ private:
     Ref<Image> vibroImg;
     Ref<Image> restoreImg;
     Ref<Image> infoImg;
-    Ref<Button> soundBtn;
-    Ref<Button> vibroBtn;
-    Ref<Button> infoBtn;
-    Ref<Button> restoreBtn;
+    Ref<UIButton> soundBtn;
+    Ref<UIButton> vibroBtn;
+    Ref<UIButton> infoBtn;
+    Ref<UIButton> restoreBtn;
     Color zeroColor{1, 1, 1, 0};
     bool settingsOpened = false;
     bool soundMuted = false;
