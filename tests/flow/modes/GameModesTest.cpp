@@ -25,6 +25,7 @@ TEST_F(GameModes, EachLevelRunsUnderTheModeThatItsContractGivesIt) {
 }
 
 TEST_F(GameModes, TheGoalCounterCountsTheEnemiesLeftAndTicksAfterTheLast) {
+    TakeTheOffer();
     Open(1, 0);
     const auto count = [] { return Get<Text>("Count")->GetText(); };
     ASSERT_TRUE(Named("GoalCounter").IsActive());
@@ -40,6 +41,7 @@ TEST_F(GameModes, TheGoalCounterCountsTheEnemiesLeftAndTicksAfterTheLast) {
 }
 
 TEST_F(GameModes, TheLastBlowOnTheLastEnemyPlaysInSlowMotion) {
+    TakeTheOffer();
     Open(1, 0);
     const auto preHit = [](std::string_view guard) {
         EnemyCollection::instance->RaisePrehitEvent(*Get<EnemyFSM>(guard));
