@@ -69,9 +69,7 @@ protected:
         died.clear();
         broke.clear();
         seconds = 0;
-        StartGame();
-        engine->ApplySceneRequests();
-        ASSERT_TRUE(PlayUntil([] { return Scenes::Active()->Path() == "levels/range"; }, 2));
+        ASSERT_TRUE(StartGameAt("levels/range"));
         Step();
         // Each guard carries its loot hidden inside it from its start.
         for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies())

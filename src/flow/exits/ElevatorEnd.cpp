@@ -20,6 +20,7 @@ constexpr float arrowsDownYaw = 180;
 } // namespace
 
 void ElevatorEnd::Describe(Fields<ElevatorEnd>& fields) {
+    fields.Inherit<LevelEndNode>();
     fields.Add("doorsOpenTime", &ElevatorEnd::doorsOpenTime);
     fields.Add("doorsShiftRange", &ElevatorEnd::doorsShiftRange);
     fields.Add("doorsOpenDelay", &ElevatorEnd::doorsOpenDelay);
