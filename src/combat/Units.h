@@ -36,7 +36,8 @@ public:
 class ITargetable {
 public:
     virtual ~ITargetable() = default;
-    /// `hitDirection` points from the attacker's side into the target; `impulse` pushes the body if the hit kills.
+    /// `hitDirection` points from the target back toward whoever dealt the hit; `impulse` pushes the body if the hit
+    /// kills.
     virtual void Hit(float damage, Vec3 hitDirection, Vec3 impulse) = 0;
 };
 

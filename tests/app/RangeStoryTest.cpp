@@ -25,6 +25,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Capture.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
@@ -71,6 +72,9 @@ protected:
         seconds = 0;
         ASSERT_TRUE(StartGameAt("levels/range"));
         Step();
+        // These stories are of the near half, where the targets stand and nothing fires back: the guard wing beyond
+        // the hall is shut.
+        Named("Wing").SetActive(false);
         // Each guard carries its loot hidden inside it from its start.
         for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies())
             loot[enemy.Get()] = enemy->GetObject().GetComponentsInChildren<CoinDrop>(Search::All);

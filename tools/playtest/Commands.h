@@ -14,4 +14,16 @@ nlohmann::json RunContent(Session& session);
 /// Draws off-screen, so the session needs a window.
 nlohmann::json RunGallery(Session& session, const std::filesystem::path& folder);
 
+struct PlayOptions {
+    /// How many more levels to win from the save.
+    int levels = 1;
+    bool reckless = false;
+    /// Where to keep a picture every two seconds; empty for none. Pictures need a window.
+    std::filesystem::path shots{};
+};
+/// Plays on from the save by touches alone, through every screen on the way, until that many levels are won.
+nlohmann::json RunPlay(Session& session, const PlayOptions& options);
+/// Random taps, double taps and drags, with the focus lost now and then, for that many frames.
+nlohmann::json RunMonkey(Session& session, int frames, std::uint64_t seed);
+
 } // namespace topfloor

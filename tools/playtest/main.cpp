@@ -18,6 +18,10 @@ const char* const usage = R"(Drives the whole game without a window, on a 60 Hz 
 
   playtest content                  loads every scene and template, and runs each scene for a second
   playtest gallery DIR [--size WxH] saves a picture of every scene that has a camera, drawn off-screen
+  playtest play --levels N [--reckless] [--shots DIR]
+                                    plays on from the save by touches alone until N more levels are won, carefully
+                                    or straight at the guards; --shots keeps a picture every two seconds
+  playtest monkey --frames N        random taps, drags and double taps, with the focus lost and regained
 
 The last line of output is a JSON object, always with "errors"; the exit code is 0 only when the command reached its
 goal and no error was logged.)";
@@ -27,7 +31,8 @@ int Run(const cxxopts::ParseResult& options) {
         options.count("words") ? options["words"].as<std::vector<std::string>>() : std::vector<std::string>{};
     const std::string command = words.empty() ? "" : words.front();
     const std::size_t expected = command == "gallery" ? 2 : 1;
-    if ((command != "content" && command != "gallery") || words.size() != expected) {
+    const bool known = command == "content" || command == "gallery" || command == "play" || command == "monkey";
+    if (!known || words.size() != expected) {
         fmt::print(
             stderr, "playtest: {}; see playtest --help\n",
             command.empty() ? "no command was given" : fmt::format("'{}' is not understood", fmt::join(words, " ")));
@@ -38,13 +43,28 @@ int Run(const cxxopts::ParseResult& options) {
     if (options.count("data-dir")) sessionOptions.dataDirectory = options["data-dir"].as<std::string>();
     sessionOptions.seed = options["seed"].as<std::uint64_t>();
     if (command == "gallery") sessionOptions.windowSize = ParseSize(options["size"].as<std::string>());
+    PlayOptions play;
+    play.levels = options["levels"].as<int>();
+    play.reckless = options.count("reckless") > 0;
+    if (options.count("shots")) {
+        play.shots = options["shots"].as<std::string>();
+        sessionOptions.windowSize = ParseSize(options["size"].as<std::string>());
+    }
+    const int frames = options["frames"].as<int>();
+    if ((command == "play" && play.levels < 1) || (command == "monkey" && frames < 1)) {
+        fmt::print(stderr, "playtest: {} needs a count of at least 1; see playtest --help\n", command);
+        return exitRefused;
+    }
 
     nlohmann::json answer = nlohmann::json::object();
     int errors = 0;
     {
         Session session(sessionOptions);
         try {
-            answer = command == "content" ? RunContent(session) : RunGallery(session, words[1]);
+            if (command == "content") answer = RunContent(session);
+            if (command == "gallery") answer = RunGallery(session, words[1]);
+            if (command == "play") answer = RunPlay(session, play);
+            if (command == "monkey") answer = RunMonkey(session, frames, sessionOptions.seed);
         } catch (const std::exception& fault) {
             session.Fail(fmt::format("playtest {} stopped: {}", command, fault.what()));
         }
@@ -64,7 +84,11 @@ int main(int argc, char** argv) {
     parser.add_options()
         ("data-dir", "The player's files (a new temporary folder by default)", cxxopts::value<std::string>(), "DIR")
         ("seed", "The seed of the game's random numbers", cxxopts::value<std::uint64_t>()->default_value("0"), "N")
-        ("size", "The pictures' size, for gallery", cxxopts::value<std::string>()->default_value("540x960"), "WxH")
+        ("size", "The pictures' size, for gallery and play's shots", cxxopts::value<std::string>()->default_value("540x960"), "WxH")
+        ("levels", "How many more levels play wins", cxxopts::value<int>()->default_value("1"), "N")
+        ("reckless", "For play: straight at the guards")
+        ("shots", "For play: keep a picture every two seconds here", cxxopts::value<std::string>(), "DIR")
+        ("frames", "How many frames monkey plays", cxxopts::value<int>()->default_value("3600"), "N")
         ("help", "Show this help")
         ("words", "", cxxopts::value<std::vector<std::string>>());
     // clang-format on

@@ -7,6 +7,7 @@
 #include "support/EngineTest.h"
 #include "ui/hud/AmmoCounterNode.h"
 #include "ui/hud/Register.h"
+#include "ui/hud/UIBossHPBar.h"
 #include "ui/hud/UIGameMenu.h"
 #include "ui/hud/UIGoalCounter.h"
 #include "ui/hud/UIWeaponButtonNode.h"
@@ -23,7 +24,7 @@ protected:
         LoadScene(R"([
             {name: Timers, SingletonTimer: {}},
             {name: Canvas, RectTransform: {}, Canvas: {referenceResolution: [1080, 1920]},
-             children: [{template: hud/game_menu}]}])");
+             children: [{template: hud/game_menu, active: true}, {template: hud/boss_bar, active: true}]}])");
         Step();
         menu = Get<UIGameMenu>("GameMenu");
     }
@@ -136,6 +137,23 @@ TEST_F(GameMenu, HidingTheWeaponButtonTakesTheShotsAwayToo) {
     menu->HideButton(true);
     EXPECT_FALSE(Named("WeaponButton").IsActiveSelf());
     EXPECT_FALSE(Named("AmmoCounter").IsActiveSelf());
+}
+
+TEST_F(GameMenu, TheBossBarJumpsAtAHitWhileItsTrailSlidesAfterAndOverlappingPulsesSettle) {
+    UIBossHPBar& bar = *Get<UIBossHPBar>("BossBar");
+    bar.SetHealth(10, 10, false);
+    Play(1);
+    bar.SetHealth(5, 10, true);
+    EXPECT_FLOAT_EQ(Get<Image>("Fill")->FillAmount(), 0.5f);
+    Step(4);
+    const float trail = Get<Image>("Trail")->FillAmount();
+    EXPECT_GT(trail, 0.5f);
+    EXPECT_LT(trail, 0.75f) << "the gap halves in three or four frames";
+    EXPECT_GT(Get<Transform>("BossBar")->LocalScale().x, 1) << "the hit swells the bar";
+    bar.SetHealth(4, 10, true);
+    Play(1);
+    EXPECT_NEAR(Get<Image>("Trail")->FillAmount(), 0.4f, 1e-3f);
+    EXPECT_NEAR(Get<Transform>("BossBar")->LocalScale().x, 1, 1e-4f) << "both pulses end at rest";
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+#include <fstream>
+#include <sstream>
+
+#include "Commands.h"
+#include "TouchPlayer.h"
+#include "engine/render/Capture.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/StateHash.h"
+
+namespace topfloor {
+namespace {
+
+/// The most a level may take, with its screens, before the player is taken to be lost in it.
+constexpr float secondsPerLevel = 240;
+/// Time for the boot, the splash and the first level's opening.
+constexpr float secondsToStart = 60;
+constexpr float secondsBetweenShots = 2;
+
+/// The most memory the process has held, in megabytes.
+double PeakRssMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            std::istringstream fields(line.substr(6));
+            double kilobytes = 0;
+            fields >> kilobytes;
+            return kilobytes / 1024;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
+    TouchPlayer player({.reckless = options.reckless});
+    if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
+    const long long limit =
+        static_cast<long long>((secondsToStart + secondsPerLevel * options.levels) / Session::frameTime);
+    float sinceShot = 0;
+    int shots = 0;
+    long long played = 0;
+    // A level is over once its result screens have been through and the next scene has come: the goal is reached when
+    // the scene in which the last win was counted has gone.
+    const Scene* wonIn = nullptr;
+    int wins = 0;
+    const auto movedOn = [&] { return wonIn && Scenes::Active().Get() != wonIn; };
+    while ((player.LevelsWon() < options.levels || !movedOn()) && played < limit) {
+        player.Frame(Session::frameTime);
+        session.Step();
+        ++played;
+        if (player.LevelsWon() != wins) {
+            wins = player.LevelsWon();
+            wonIn = Scenes::Active().Get();
+        }
+        if (!options.shots.empty() && (sinceShot += Session::frameTime) >= secondsBetweenShots) {
+            sinceShot = 0;
+            CaptureScreen(options.shots / fmt::format("shot-{:04}.png", shots++));
+        }
+    }
+    player.Lift();
+    if (player.LevelsWon() < options.levels || !movedOn()) {
+        session.Fail(fmt::format("playtest play won {} of {} levels in {} frames, and was last in {}",
+                                 player.LevelsWon(), options.levels, played, Scenes::Active()->Path()));
+    }
+    return {{"levels_won", player.LevelsWon()},  {"deaths", player.Deaths()},
+            {"ways_out", player.WaysOut()},      {"modes", player.Modes()},
+            {"peak_rss_mb", PeakRssMegabytes()}, {"state_hash", fmt::format("{:016x}", StateHash())}};
+}
+
+} // namespace topfloor

@@ -1,0 +1,351 @@
+#include "TouchPlayer.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "ai/EnemyCollection.h"
+#include "ai/EnemyFSM.h"
+#include "ai/senses/ConeTargetingFSM.h"
+#include "combat/Damageable.h"
+#include "combat/player/Character.h"
+#include "combat/player/KeyOnCharacter.h"
+#include "combat/player/PlayerStatsHandler.h"
+#include "engine/core/Log.h"
+#include "engine/core/Names.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "flow/camera/CameraController2.h"
+#include "flow/exits/LevelEndNode.h"
+#include "flow/levels/GameConnector.h"
+#include "flow/levels/LevelEndFunctions.h"
+#include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelStart.h"
+#include "flow/props/DoorScript.h"
+#include "flow/props/KeyPickup.h"
+
+namespace topfloor {
+namespace {
+
+/// The steering finger, and the one that taps; they are never down together.
+constexpr int steeringFinger = 0;
+constexpr int tappingFinger = 1;
+/// How far the finger drags, in screen widths: past the stick's full-speed radius.
+constexpr float fullDrag = 0.17f;
+/// Where the steering finger goes down, as a share of the screen: low in the middle, clear of the buttons.
+constexpr Vec2 steeringSpot{0.5f, 0.28f};
+/// How long a button must have been on screen before it is tapped: a person reads before tapping, and screens that
+/// slide in take a moment to settle.
+constexpr float readingTime = 0.9f;
+constexpr int tapLength = 3;
+/// Re-plans the way this often, and whenever the goal moves this far.
+constexpr float replanEvery = 0.25f;
+constexpr float replanDistance = 0.75f;
+/// A corner counts as reached this near.
+constexpr float cornerReach = 0.35f;
+/// The pistol's reach, and a little less: a guard this near is shot before it can aim.
+constexpr float safeShotDistance = 5.5f;
+/// How long a careful player waits for a cone to turn before going anyway.
+constexpr float patience = 6;
+/// How long a guard is chased before the player turns to other things.
+constexpr float chaseLimit = 15;
+/// Progress less than this in `stuckTime` counts as being stuck, which a short push in another direction cures.
+constexpr float stuckDistance = 0.25f;
+constexpr float stuckTime = 1.5f;
+constexpr float nudgeTime = 0.5f;
+
+/// Words in a button's name, best first, that say what a player who wants to go on taps.
+constexpr std::array preferred = {"continue", "revive", "claim", "collect", "next", "play",    "start", "close",
+                                  "later",    "no",     "skip",  "ok",      "tap",  "restart", "again"};
+/// What is never tapped: by the button's name, the store page of the rating, shops and outfits; by the panel that it
+/// lies on, settings, the pause and the developer's panel.
+constexpr std::array avoidedNames = {"rate", "shop", "outfit", "custom", "sound", "vibration", "setting", "pause"};
+constexpr std::array avoidedPanels = {"setting", "pause", "debug"};
+
+bool Says(const std::string& text, std::string_view word) {
+    return text.find(word) != std::string::npos;
+}
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+Vec2 Flat(Vec3 v) {
+    return {v.x, v.z};
+}
+
+/// The middle of a button on the screen, when a tap there would reach it and nothing above it.
+std::optional<Vec2> TapPoint(const Button& button) {
+    const auto* rect = dynamic_cast<const RectTransform*>(&button.GetTransform());
+    if (!rect) return std::nullopt;
+    const std::array<Vec3, 4> corners = rect->WorldCorners();
+    const Vec2 middle = (Vec2(corners[0]) + Vec2(corners[2])) * 0.5f;
+    if (middle.x < 0 || middle.y < 0 || middle.x > Screen::Width() || middle.y > Screen::Height()) return std::nullopt;
+    const std::optional<UiHit> hit = Use<Canvases>().Raycast(middle);
+    if (!hit || !hit->graphic) return std::nullopt;
+    const Transform& caught = hit->graphic->GetTransform();
+    if (&caught != &button.GetTransform() && !caught.IsChildOf(button.GetTransform())) return std::nullopt;
+    return middle;
+}
+
+} // namespace
+
+TouchPlayer::TouchPlayer(Options options) : options(options) {}
+
+bool TouchPlayer::InPlay() const {
+    if (!GameConnector::instance || !LevelStart::instance || !LevelEndFunctions::instance) return false;
+    if (!LevelStart::instance->GameStarted() || LevelEndFunctions::instance->GameplayEnded()) return false;
+    const Ref<PlayerStatsHandler>& stats = GameConnector::PlayerStats();
+    const Ref<Character>& body = GameConnector::Player();
+    return stats && body && !stats->Dead() && body->IsEnabled();
+}
+
+void TouchPlayer::NoteOutcomes() {
+    const Ref<LevelEndFunctions> ends = LevelEndFunctions::instance;
+    if (!ends) return;
+    if (ends.Get() != levelEnd) {
+        // A new level: forget the last one's plans.
+        levelEnd = ends.Get();
+        counted = false;
+        wasDead = false;
+        continuedHere = false;
+        corners.clear();
+        givenUp.clear();
+        chosenGuard = nullptr;
+        goal = Goal::None;
+        modeName = LevelManager::instance ? std::string(EnumName(LevelManager::instance->GetGameModeType())) : "";
+    }
+    const Ref<PlayerStatsHandler>& stats = GameConnector::instance ? GameConnector::PlayerStats() : nullptr;
+    const bool dead = stats && stats->Dead();
+    if (dead && !wasDead) {
+        ++deaths;
+        Log::Info("playtest: the agent died in {}", Scenes::Active()->Path());
+    }
+    wasDead = dead;
+    if (!counted && ends->GameplayEnded() && !dead) {
+        counted = true;
+        ++levelsWon;
+        ++modes[modeName.empty() ? "Default" : modeName];
+        Log::Info("playtest: won {}", Scenes::Active()->Path());
+    }
+}
+
+void TouchPlayer::Frame(float deltaTime) {
+    NoteOutcomes();
+    if (tapFrames > 0) {
+        if (--tapFrames == 0) Input::ReleaseFinger(tappingFinger);
+        return;
+    }
+    if (InPlay()) {
+        screenCalm = 0;
+        Steer(deltaTime);
+    } else {
+        Lift();
+        TapScreens(deltaTime);
+    }
+}
+
+void TouchPlayer::Lift() {
+    if (fingerDown) Input::ReleaseFinger(steeringFinger);
+    fingerDown = false;
+}
+
+void TouchPlayer::Hold(Vec2 drag) {
+    const Vec2 screen = Screen::Size();
+    if (!fingerDown) {
+        fingerOrigin = screen * steeringSpot;
+        Input::PressFinger(steeringFinger, fingerOrigin);
+        fingerDown = true;
+        return;
+    }
+    Input::MoveFinger(steeringFinger, fingerOrigin + drag * screen.x);
+}
+
+void TouchPlayer::TapScreens(float deltaTime) {
+    struct Candidate {
+        Vec2 point;
+        std::string name;
+        std::string path;
+        int rank;
+    };
+    std::optional<Candidate> best;
+    for (const Ref<Button>& button : FindComponents<Button>()) {
+        if (!button->IsEnabled() || !button->IsInteractable()) continue;
+        const std::string name = Lower(button->GetObject().Name());
+        const std::string path = Lower(button->GetObject().Path());
+        if (std::ranges::any_of(avoidedNames, [&](const char* word) { return Says(name, word); }) ||
+            std::ranges::any_of(avoidedPanels, [&](const char* word) { return Says(path, word); }))
+            continue;
+        const std::optional<Vec2> point = TapPoint(*button);
+        if (!point) continue;
+        int rank = static_cast<int>(preferred.size());
+        for (int i = 0; i < static_cast<int>(preferred.size()); ++i) {
+            if (Says(name, preferred[static_cast<std::size_t>(i)])) {
+                rank = i;
+                break;
+            }
+        }
+        // Once a level has been continued, the next death takes the other way out.
+        if (continuedHere && (Says(name, "continue") || Says(name, "revive")))
+            rank = static_cast<int>(preferred.size()) + 1;
+        if (!best || rank < best->rank) best = Candidate{*point, name, path, rank};
+    }
+    if (!best) {
+        screenCalm = 0;
+        return;
+    }
+    screenCalm += deltaTime;
+    if (screenCalm < readingTime) return;
+    screenCalm = 0;
+    if (wasDead) {
+        const bool continuing = Says(best->name, "continue") || Says(best->name, "revive");
+        if (continuing) continuedHere = true;
+        if (continuing || Says(best->name, "restart") || Says(best->name, "again")) {
+            waysOut.push_back(continuing ? "continue" : "restart");
+        }
+    }
+    Log::Info("playtest: tapping {}", best->path);
+    lastTapped = best->path;
+    Input::PressFinger(tappingFinger, best->point);
+    tapFrames = tapLength;
+}
+
+TouchPlayer::Goal TouchPlayer::Choose(Vec3 agent, Vec3& target) {
+    const Ref<KeyOnCharacter>& carrier = GameConnector::PlayerKeyOnChar();
+    const bool hasKey = carrier && carrier->hasKey;
+    std::vector<Ref<DoorScript>> closed;
+    for (const Ref<DoorScript>& door : FindComponents<DoorScript>()) {
+        if (!door->Opened()) closed.push_back(door);
+    }
+    if (!closed.empty() && !hasKey) {
+        for (const Ref<KeyPickup>& key : FindComponents<KeyPickup>()) {
+            if (carrier && carrier->Key().Get() == &key->GetObject()) continue;
+            target = key->GetTransform().Position();
+            return Goal::Key;
+        }
+    }
+    if (!closed.empty() && hasKey) {
+        const auto nearest = std::ranges::min_element(
+            closed, {}, [&](const Ref<DoorScript>& door) { return Length(door->GetTransform().Position() - agent); });
+        target = (*nearest)->GetTransform().Position();
+        return Goal::Door;
+    }
+    // The guards first, nearest by the way there; the ones that could not be reached are left.
+    if (EnemyCollection::instance) {
+        float nearest = 1e9f;
+        const EnemyFSM* found = nullptr;
+        for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies()) {
+            if (!enemy || !enemy->GetObject().IsActive() || enemy->GetDamageable()->Died()) continue;
+            if (std::ranges::find(givenUp, enemy.Get()) != givenUp.end()) continue;
+            const float distance = Length(Flat(enemy->GetTransform().Position() - agent));
+            if (distance < nearest) nearest = distance, found = enemy.Get();
+        }
+        if (found) {
+            if (found != chosenGuard) chosenGuard = found, guardTime = 0;
+            target = found->GetTransform().Position();
+            return Goal::Guard;
+        }
+    }
+    chosenGuard = nullptr;
+    for (const Ref<LevelEndNode>& exit : FindComponents<LevelEndNode>()) {
+        target = exit->GetTransform().Position();
+        return Goal::Exit;
+    }
+    return Goal::None;
+}
+
+Vec3 TouchPlayer::NextWaypoint(Vec3 agent, Vec3 target) {
+    replanIn -= 1.f / 60;
+    if (replanIn <= 0 || Length(target - plannedFor) > replanDistance || corners.empty()) {
+        replanIn = replanEvery;
+        plannedFor = target;
+        corners.clear();
+        NavMeshPath path;
+        NavMesh& mesh = Use<NavMesh>();
+        if (mesh.HasData()) {
+            const NavMeshHit from = mesh.SamplePosition(agent, 1.5f);
+            const NavMeshHit to = mesh.SamplePosition(target, 2.5f);
+            if (from.hit && mesh.CalculatePath(from.position, to.hit ? to.position : target, NavMesh::allAreas, path))
+                corners = path.corners;
+        }
+        // Past the end of a way that stops short, such as at a door that has opened since the floor was baked.
+        corners.push_back(target);
+    }
+    while (corners.size() > 1 && Length(Flat(corners.front() - agent)) < cornerReach) corners.erase(corners.begin());
+    return corners.front();
+}
+
+bool TouchPlayer::Watched(Vec3 point) const {
+    if (!EnemyCollection::instance) return false;
+    for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies()) {
+        if (!enemy || !enemy->GetObject().IsActive() || enemy->GetDamageable()->Died()) continue;
+        const Ref<ConeTargetingFSM> cone = enemy->GetObject().GetComponent<ConeTargetingFSM>();
+        if (!cone || !cone->IsEnabled()) continue;
+        if (Length(Flat(enemy->GetTransform().Position() - point)) < safeShotDistance) continue;
+        if (cone->InShootRange(point + Vec3(0, 1, 0))) return true;
+    }
+    return false;
+}
+
+void TouchPlayer::Steer(float deltaTime) {
+    const Vec3 agent = GameConnector::Player()->GetTransform().Position();
+    Vec3 target{};
+    const Goal chosen = Choose(agent, target);
+    if (chosen != goal) corners.clear();
+    goal = chosen;
+    if (goal == Goal::None) {
+        Lift();
+        return;
+    }
+    if (goal == Goal::Guard && (guardTime += deltaTime) > chaseLimit) {
+        Log::Info("playtest: leaving a guard that could not be reached");
+        givenUp.push_back(chosenGuard);
+        chosenGuard = nullptr;
+        return;
+    }
+
+    const Vec3 waypoint = NextWaypoint(agent, target);
+    Vec2 direction = Flat(waypoint - agent);
+    if (Length(direction) < 1e-3f) direction = Flat(target - agent);
+    direction = Normalized(direction);
+
+    // Stuck against something that the way does not know: push sideways for a moment.
+    if (nudgeFor > 0) {
+        nudgeFor -= deltaTime;
+        direction = nudge;
+    } else if (Length(Flat(agent - lastProgressAt)) > stuckDistance) {
+        lastProgressAt = agent;
+        stuckFor = 0;
+    } else if (fingerDown && (stuckFor += deltaTime) > stuckTime) {
+        stuckFor = 0;
+        nudgeFor = nudgeTime;
+        nudge = Vec2(-direction.y, direction.x) * ((levelsWon + deaths) % 2 == 0 ? 1.f : -1.f);
+    }
+
+    if (!options.reckless) {
+        // A careful player lets a cone sweep past before stepping into it, unless already seen.
+        const Vec3 ahead = agent + Vec3(direction.x, 0, direction.y) * 1.2f;
+        if (!Watched(agent) && Watched(ahead) && waiting < patience) {
+            waiting += deltaTime;
+            Lift();
+            return;
+        }
+    }
+    waiting = 0;
+
+    // The stick turns the drag by the camera's yaw; the drag is turned back the other way.
+    const float yaw = CameraController2::instance ? CameraController2::instance->angX : 0;
+    const float radians = glm::radians(yaw);
+    const Vec2 forward(std::sin(radians), std::cos(radians));
+    const Vec2 right(std::cos(radians), -std::sin(radians));
+    Hold(Vec2(glm::dot(direction, right), glm::dot(direction, forward)) * fullDrag);
+}
+
+} // namespace topfloor

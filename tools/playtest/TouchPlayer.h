@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/scene/SceneObject.h"
+
+namespace topfloor {
+
+/// A player who acts only by touching the screen: one finger steers the agent, taps press the buttons of the screens
+/// that come up. It looks at the world to plan, as a person looks at the screen: where the agent, the guards and
+/// their cones, the key, the doors and the exit are, and the walkable floor between them.
+class TouchPlayer {
+public:
+    struct Options {
+        /// Straight at the guards, never waiting for a cone to turn away.
+        bool reckless = false;
+    };
+
+    explicit TouchPlayer(Options options);
+
+    /// Looks, decides and moves the finger for the frame about to be played.
+    void Frame(float deltaTime);
+    /// Lifts whatever finger is down.
+    void Lift();
+
+    int LevelsWon() const { return levelsWon; }
+    int Deaths() const { return deaths; }
+    /// Levels won, by the name of the mode that they were played under.
+    const std::map<std::string, int>& Modes() const { return modes; }
+    /// How the player got out of each death: "continue" or "restart".
+    const std::vector<std::string>& WaysOut() const { return waysOut; }
+
+private:
+    enum class Goal { Key, Door, Guard, Exit, None };
+
+    /// True while the agent can be steered.
+    bool InPlay() const;
+    void NoteOutcomes();
+    void Steer(float deltaTime);
+    /// Taps the best button on screen, if one has been on screen long enough to be meant.
+    void TapScreens(float deltaTime);
+    /// Where the agent should head now, and what for.
+    Goal Choose(Vec3 agent, Vec3& target);
+    /// The point to run at on the way to `target`: the next corner of the walkable way there, or the target itself
+    /// beyond the end of the way when a door that the mesh does not know of stands open.
+    Vec3 NextWaypoint(Vec3 agent, Vec3 target);
+    /// Whether standing at `point` would put the agent in the sight of a guard too far off to be shot first.
+    bool Watched(Vec3 point) const;
+    void Hold(Vec2 drag);
+
+    Options options;
+    bool fingerDown = false;
+    Vec2 fingerOrigin{};
+    /// A tap in progress: frames left until the finger lifts.
+    int tapFrames = 0;
+    float screenCalm = 0;
+    std::string lastTapped;
+
+    // What the level looked like last frame.
+    const void* levelEnd = nullptr;
+    bool counted = false;
+    bool wasDead = false;
+    bool continuedHere = false;
+    std::string modeName;
+
+    // Planning.
+    std::vector<Vec3> corners;
+    float replanIn = 0;
+    Vec3 plannedFor{1e9f};
+    Goal goal = Goal::None;
+    const void* chosenGuard = nullptr;
+    float guardTime = 0;
+    std::vector<const void*> givenUp;
+    float waiting = 0;
+    Vec3 lastProgressAt{0};
+    float stuckFor = 0;
+    float nudgeFor = 0;
+    Vec2 nudge{};
+
+    int levelsWon = 0;
+    int deaths = 0;
+    std::map<std::string, int> modes;
+    std::vector<std::string> waysOut;
+};
+
+} // namespace topfloor
