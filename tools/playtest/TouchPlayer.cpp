@@ -64,9 +64,9 @@ constexpr float nudgeTime = 0.5f;
 constexpr std::array preferred = {"continue", "revive", "claim", "collect", "next", "play",    "start", "close",
                                   "later",    "no",     "skip",  "ok",      "tap",  "restart", "again"};
 /// What is never tapped: by the button's name, the store page of the rating, shops and outfits; by the panel that it
-/// lies on, settings, the pause and the developer's panel.
+/// lies on, settings, the pause, the developer's panel, and an advert, which is watched to its end.
 constexpr std::array avoidedNames = {"rate", "shop", "outfit", "custom", "sound", "vibration", "setting", "pause"};
-constexpr std::array avoidedPanels = {"setting", "pause", "debug"};
+constexpr std::array avoidedPanels = {"setting", "pause", "debug", "advert"};
 
 bool Says(const std::string& text, std::string_view word) {
     return text.find(word) != std::string::npos;
