@@ -9,6 +9,7 @@
 #include "framework/Register.h"
 #include "sdk/Register.h"
 #include "ui/hud/Register.h"
+#include "ui/menus/Register.h"
 
 namespace topfloor {
 
@@ -21,6 +22,7 @@ void RegisterGame(ClassRegistry& classes) {
     RegisterAi(classes);
     RegisterFlow(classes);
     RegisterHud(classes);
+    RegisterMenus(classes);
     RegisterSample(classes);
 }
 

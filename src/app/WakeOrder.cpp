@@ -13,6 +13,7 @@
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelStart.h"
+#include "flow/locations/LocationManager.h"
 #include "framework/SchemeSwapper.h"
 #include "framework/SingletonTimer.h"
 
@@ -36,6 +37,9 @@ WakeOrder GameWakeOrder() {
                 &ClassOf<DataManager>(),
                 &ClassOf<CameraController2>(),
                 &ClassOf<SchemeSwapper>(),
+                // The location dresses the level for its contract: it reads the saved progress and swaps the colours
+                // and the marked objects before the registries gather their members.
+                &ClassOf<LocationManager>(),
                 // The registries gather their members once the scene's look is settled.
                 &ClassOf<UnitsManager>(),
                 &ClassOf<EnemyCollection>(),

@@ -4,6 +4,7 @@
 #include "flow/camera/AlwaysPerpendicular.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/camera/CanvasCamera.h"
+#include "flow/exits/ElevatorEnd.h"
 #include "flow/exits/ElevatorStart.h"
 #include "flow/exits/LevelEndNode.h"
 #include "flow/exits/PlayerTransitionsHandler.h"
@@ -11,21 +12,32 @@
 #include "flow/levels/GameplayFlow.h"
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelProgressNodeHandler.h"
 #include "flow/levels/LevelStart.h"
 #include "flow/levels/LevelsFlow.h"
 #include "flow/locations/Register.h"
+#include "flow/modes/Register.h"
+#include "flow/props/CageBreaker.h"
 #include "flow/props/DoorScript.h"
+#include "flow/props/EnableScaler.h"
 #include "flow/props/KeyPickup.h"
+#include "flow/props/RoomScript.h"
+#include "flow/props/TriggerAction.h"
+#include "flow/startup/BenchmarkScene.h"
 #include "flow/startup/GameStart.h"
+#include "flow/startup/GameStartCustom.h"
 
 namespace topfloor {
 
 void RegisterFlow(ClassRegistry& classes) {
     classes.Add<FloorPlan>();
     classes.Add<GameConnector, LevelManager, LevelsFlow, LevelPack, LevelStart, LevelEndFunctions, GameplayFlow>();
+    classes.Add<LevelProgressNodeHandler>();
+    RegisterModes(classes);
     classes.Add<CameraController2, AlwaysPerpendicular, CanvasCamera>();
-    classes.Add<LevelEndNode, ElevatorStart, PlayerTransitionsHandler, DoorScript, KeyPickup>();
-    classes.Add<GameStart>();
+    classes.Add<LevelEndNode, ElevatorEnd, ElevatorStart, PlayerTransitionsHandler>();
+    classes.Add<DoorScript, KeyPickup, CageBreaker, EnableScaler, RoomScript, TriggerAction>();
+    classes.Add<GameStart, GameStartCustom, BenchmarkScene>();
     RegisterLocations(classes);
 }
 

@@ -176,6 +176,20 @@ TEST_F(GuardStories, AShieldGuardShrugsOffHitsFromTheFrontAndItsRifleHitsAtOnce)
     EXPECT_FALSE(guard->IsEnabled());
 }
 
+TEST_F(GuardStories, AShotgunsPelletsLeaveTheMuzzleTogetherAndFlyOnToTheAgent) {
+    LoadGuards("{template: enemies/blaster, name: Blaster, at: [0, 0, 4], turn: 180, Damageable: {health: 1000}}");
+    const float before = stats->Health();
+    std::size_t together = 0;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            together = std::max(together, Helper::Find<BulletProjectile>().size());
+            return stats->Health() < before;
+        },
+        6))
+        << "no pellet reached the agent";
+    EXPECT_GE(together, 2u) << "a volley's pellets fly side by side, not bursting on one another";
+}
+
 TEST_F(GuardStories, ACameraThatKeepsTheAgentInItsSpotSendsTheGuardsNearItAndRaisesTheAlarm) {
     LoadGuards(R"({template: enemies/security_camera, name: Camera, at: [-10, 0, 10]},
         {template: enemies/rifleman, name: Near, at: [-12, 0, 10], turn: 180, LootOnDeath: {lootAmount: 0}},

@@ -70,9 +70,7 @@ protected:
         died.clear();
         broke.clear();
         seconds = 0;
-        StartGame();
-        engine->ApplySceneRequests();
-        ASSERT_TRUE(PlayUntil([] { return Scenes::Active()->Path() == "levels/range"; }, 2));
+        ASSERT_TRUE(StartGameAt("levels/range"));
         Step();
         // These stories are of the near half, where the targets stand and nothing fires back: the guard wing beyond
         // the hall is shut.

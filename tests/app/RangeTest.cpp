@@ -35,9 +35,7 @@ protected:
     void Open(bool drawn) {
         Screen::SetSize(size.x, size.y);
         if (drawn) Services::Install<Window>(Window::Options{.size = size, .visible = false});
-        StartGame();
-        engine->ApplySceneRequests();
-        ASSERT_TRUE(PlayUntil([] { return Scenes::Active()->Path() == "levels/range"; }, 2));
+        ASSERT_TRUE(StartGameAt("levels/range"));
         Step();
     }
 

@@ -26,7 +26,7 @@ protected:
     void Open(bool drawn) {
         if (drawn) Services::Install<Window>(Window::Options{.size = size, .visible = false});
         StartGame();
-        // The game opens on the range; the room is a developer scene, opened by name once the boot is done.
+        // The room is a developer scene, opened by name once the boot scene has handed over to the splash.
         engine->ApplySceneRequests();
         ASSERT_TRUE(PlayUntil([] { return Scenes::Active()->Path() != "scenes/boot"; }, 2));
         Scenes::Load("scenes/sample_room");

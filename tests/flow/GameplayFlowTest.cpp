@@ -78,6 +78,21 @@ TEST_F(SlowMotion, ANewSlowMotionRestartsAndWithoutPhaseTwoTheGameStaysSlow) {
     EXPECT_FLOAT_EQ(Time::Scale(), 0.5f);
 }
 
+TEST_F(SlowMotion, APauseHoldsTheTimeUntilItEndsAndTheEasingThenGoesOn) {
+    for (const int framesBefore : {3, 30}) {
+        flow->GoSlowMo();
+        Step(framesBefore);
+        Time::SetScale(0);
+        Step(120);
+        EXPECT_EQ(Time::Scale(), 0) << "paused " << framesBefore << " frames into the slow motion";
+        Time::SetScale(1);
+        EXPECT_GT(FramesUntil([](float scale) { return scale == 1.1f; }), 0);
+    }
+    Time::SetScale(0);
+    flow->GoSlowMo();
+    EXPECT_EQ(Time::Scale(), 0) << "a blow struck under the pause screen";
+}
+
 TEST_F(SlowMotion, KillsCloseTogetherMakeOneComboThatEndsAfterAPause) {
     Kill();
     Play(0.3f);

@@ -20,9 +20,7 @@ protected:
     LevelEnding() {
         Prefs::SetInt(LevelManager::currentLevelKey, 0);
         Prefs::SetInt(LevelManager::currentPackKey, 4);
-        StartGame();
-        engine->ApplySceneRequests();
-        EXPECT_TRUE(PlayUntil([] { return Scenes::Active()->Path() == "levels/range"; }, 2));
+        EXPECT_TRUE(StartGameAt("levels/range"));
         Step();
         ends = LevelEndFunctions::instance;
     }

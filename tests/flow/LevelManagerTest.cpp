@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
+#include "economy/RemoteConfigInitter.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/storage/Prefs.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelsFlow.h"
+#include "flow/locations/LocationSettings.h"
 #include "support/EngineTest.h"
 
 namespace topfloor {
@@ -14,7 +16,7 @@ namespace {
 class Campaign : public EngineTest {
 protected:
     Campaign() {
-        Register<LevelManager, LevelsFlow, LevelPack>();
+        Register<LevelManager, LevelsFlow, LevelPack, LocationSettings>();
         std::string packs;
         for (const char* name : {"T0", "A0", "A1", "A2", "B0", "B1"}) {
             const std::string second =
@@ -22,11 +24,17 @@ protected:
             packs += fmt::format("{}: {{LevelPack: {{levelsQueue: [{{scene: levels/range}}, {}]}}}}\n", name, second);
         }
         Write("assets/campaign.yaml", packs + R"(
+Tower: {LocationSettings: {}}
+Harbour: {LocationSettings: {}}
+School: {LocationSettings: {}}
 Flow:
   LevelsFlow:
-    tutorLocationPack: {levels: [campaign/T0]}
-    cycleLocationPacks: [{levels: [campaign/A0, campaign/A1, campaign/A2]}, {levels: [campaign/B0, campaign/B1]}]
+    tutorLocationPack: {location: campaign/School, levels: [campaign/T0]}
+    cycleLocationPacks:
+      - {location: campaign/Tower, levels: [campaign/A0, campaign/A1, campaign/A2]}
+      - {location: campaign/Harbour, levels: [campaign/B0, campaign/B1]}
     lateLocationCycle: 5
+    contractsRewardProgression: [50, 60]
 )");
     }
 
@@ -48,7 +56,8 @@ TEST_F(Campaign, ContractsRunThroughTheCycleAndLaterPassesShareLocationsInRuns) 
                           {7, "A1", 1}, {10, "B1", 1}, {11, "A0", 2}, {15, "B1", 2}, {16, "A0", 1}, {20, "B1", 1}};
     for (const Case& c : cases) {
         int location = -1;
-        const Ref<LevelPack> pack = Flow()->GetPackAndLocation(c.linear, location);
+        Ref<LevelPack> pack;
+        Flow()->GetPackAndLocation(c.linear, pack, location);
         EXPECT_EQ(pack, LoadAsset<LevelPack>(std::string("campaign/") + c.pack).Get()) << c.linear;
         EXPECT_EQ(location, c.location) << c.linear;
     }
@@ -96,6 +105,65 @@ TEST_F(Campaign, TheContractsOfferIsDueUntilCompletedAtOrAfterTheCurrentLevel) {
     LevelManager::ClearProposals();
     LevelManager::GetProposal(lvl, n);
     EXPECT_EQ(lvl, -1);
+}
+
+TEST_F(Campaign, ALocationsContractsAreTheRunThatShowsIt) {
+    struct Case {
+        int linear;
+        std::vector<const char*> packs;
+        int currentIndex;
+        const char* next;
+    };
+    const Case cases[] = {
+        {0, {"T0"}, 0, "Tower"},
+        {2, {"A0", "A1", "A2"}, 1, "Harbour"},
+        {5, {"B0", "B1"}, 1, "Tower"},
+        // The late cycle: linear packs 6 to 10 are all shown in the tower, whatever their contract.
+        {8, {"A0", "A1", "A2", "B0", "B1"}, 2, "Harbour"},
+    };
+    for (const Case& c : cases) {
+        std::vector<Ref<LevelPack>> packs;
+        int currentIndex = -1;
+        Flow()->GetAllPacksForCurrentLocation(c.linear, packs, currentIndex);
+        std::vector<Ref<LevelPack>> expected;
+        for (const char* name : c.packs) expected.push_back(LoadAsset<LevelPack>(std::string("campaign/") + name));
+        EXPECT_EQ(packs, expected) << c.linear;
+        EXPECT_EQ(currentIndex, c.currentIndex) << c.linear;
+        EXPECT_EQ(Flow()->GetNextLocationSettings(c.linear).Get(),
+                  LoadAsset<LocationSettings>(std::string("campaign/") + c.next).Get())
+            << c.linear;
+    }
+}
+
+TEST_F(Campaign, TheRemoteRewardTableReplacesTheBuiltInOneUnlessItIsFaulty) {
+    struct Case {
+        const char* remote;
+        int contract;
+        int reward;
+        std::size_t warnings;
+    };
+    for (const Case c : {Case{"", 0, 50, 0}, Case{"", 9, 60, 0}, Case{"100,200,350", 7, 350, 0},
+                         Case{"100, 200", 0, 100, 0}, Case{"100,lots", 1, 60, 1}, Case{"100,,300", 0, 50, 1}}) {
+        Restart();
+        Register<LevelManager, LevelsFlow, LevelPack, LocationSettings>();
+        RemoteConfigInitter::contractRewardCosts = c.remote;
+        EXPECT_EQ(Wake()->GetContractReward(c.contract), c.reward) << c.remote;
+        EXPECT_EQ(TakeWarnings().size(), c.warnings) << c.remote;
+    }
+    RemoteConfigInitter::contractRewardCosts.clear();
+}
+
+TEST_F(Campaign, ARemoteCampaignOutsideTheListPlaysTheFirst) {
+    RemoteConfigInitter::levelsFlowIndex = 3;
+    const Ref<LevelManager> levels = Wake();
+    RemoteConfigInitter::levelsFlowIndex = 0;
+    EXPECT_EQ(levels->GetLevelsFlow(), Flow());
+    EXPECT_EQ(TakeWarnings().size(), 1u);
+}
+
+TEST_F(Campaign, BossesTakeTheirNicknamesInTurn) {
+    EXPECT_EQ(LevelManager::GetBossName(0), "墨西哥卷饼");
+    EXPECT_EQ(LevelManager::GetBossName(15), "唐卡隆");
 }
 
 TEST_F(Campaign, AFlowWithoutContractsIsAContentError) {

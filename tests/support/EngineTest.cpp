@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/Game.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/Scenes.h"
 
@@ -65,6 +66,15 @@ bool EngineTest::PlayUntil(const std::function<bool()>& done, float timeout) {
         Step();
     }
     return true;
+}
+
+bool EngineTest::StartGameAt(const std::string& scene, float timeout) {
+    StartGame();
+    engine->ApplySceneRequests();
+    constexpr int splashIndex = 1;
+    if (!PlayUntil([] { return Scenes::Active()->BuildIndex() == splashIndex; }, timeout)) return false;
+    Scenes::Load(scene);
+    return PlayUntil([&scene] { return Scenes::Active()->Path() == scene; }, timeout);
 }
 
 void EngineTest::Write(const std::string& file, const std::string& text) {

@@ -30,6 +30,9 @@ protected:
     void Play(float seconds) { Step(RoundToInt(seconds / frameTime)); }
     /// Plays until `done` answers true, and says whether it did in time.
     bool PlayUntil(const std::function<bool()>& done, float timeout = 10);
+    /// Launches the game as a player does and, once the boot scene has handed over to the splash, opens `scene` in
+    /// the splash's place: the way to a scene that the saved progress does not lead to. Says whether it opened.
+    bool StartGameAt(const std::string& scene, float timeout = 2);
 
     /// Adds or replaces a content file, for this test alone. The text may be indented as a whole.
     void Write(const std::string& file, const std::string& text);

@@ -133,6 +133,13 @@ void Collider::OnHierarchyChanged() {
     if (link) PhysicsScene::Reattach(*this);
 }
 
+void Collider::OnSceneChanged() {
+    // A scene may have a world of its own: the collider moves into the world of the scene that took it.
+    if (!link) return;
+    PhysicsScene::Remove(*this);
+    PhysicsScene::Add(*this);
+}
+
 void Collider::OnLayerChanged() {
     if (link) PhysicsScene::Refilter(*this);
 }

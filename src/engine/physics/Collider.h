@@ -62,6 +62,7 @@ private:
     void OnDisable() override;
     void OnMoved() override;
     void OnHierarchyChanged() override;
+    void OnSceneChanged() override;
     void OnLayerChanged() override;
 
     bool isTrigger = false;

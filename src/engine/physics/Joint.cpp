@@ -23,6 +23,12 @@ void Joint::OnDisable() {
     PhysicsScene::Remove(*this);
 }
 
+void Joint::OnSceneChanged() {
+    if (!link) return;
+    PhysicsScene::Remove(*this);
+    PhysicsScene::Add(*this);
+}
+
 void HingeJoint::Describe(Fields<HingeJoint>& fields) {
     fields.Inherit<Joint>();
     fields.Add("lowerLimit", &HingeJoint::lowerLimit);

@@ -35,6 +35,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnSceneChanged() override;
     /// Makes the library's joint between two bodies, with frames given in each body's space.
     virtual std::unique_ptr<btTypedConstraint> Make(btRigidBody& own, btRigidBody& other, const btTransform& ownFrame,
                                                     const btTransform& otherFrame) const = 0;

@@ -202,6 +202,12 @@ void Rigidbody::OnMoved() {
     PhysicsScene::NoteMoved(*this);
 }
 
+void Rigidbody::OnSceneChanged() {
+    if (!link) return;
+    PhysicsScene::Remove(*this);
+    PhysicsScene::Add(*this);
+}
+
 void Rigidbody::OnHierarchyChanged() {
     PhysicsScene::Reattach(*this);
 }

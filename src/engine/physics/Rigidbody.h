@@ -110,6 +110,7 @@ private:
     void OnDisable() override;
     void OnMoved() override;
     void OnHierarchyChanged() override;
+    void OnSceneChanged() override;
     /// Its body in the library, brought up to date; null while it is not in a world.
     btRigidBody* Rigid() const;
 

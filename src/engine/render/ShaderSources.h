@@ -201,6 +201,26 @@ void main() {
 }
 )";
 
+/// A glint that crosses a small object once as `_Shift` runs from 0 to 1: a bright band, tilted from the lower left to
+/// the upper right, passes over `_Width` either side of `_Position`. At 0 and outside 0..1 nothing shows.
+inline constexpr std::string_view glint = R"(
+uniform vec4 _Color;
+uniform vec4 _Position;
+uniform float _Shift;
+uniform float _Width;
+
+void main() {
+    vec3 offset = vWorld - _Position.xyz;
+    float along = (offset.x + offset.y) * 0.7071;
+    float reach = max(_Width, 0.05);
+    float centre = mix(-reach, reach, _Shift);
+    float band = 1.0 - clamp(abs(along - centre) / (0.35 * reach), 0.0, 1.0);
+    float on = step(0.001, _Shift) * step(_Shift, 0.999);
+    vec4 color = _Color * vColor;
+    fragColor = vec4(color.rgb * color.a * band * on, 1.0);
+}
+)";
+
 /// Fills a bar or a ring up to `_Fill` along its first texture coordinate, in `_Color`, and the rest in `_BackColor`.
 inline constexpr std::string_view fill = R"(
 uniform vec4 _Color;

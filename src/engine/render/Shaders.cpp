@@ -22,6 +22,7 @@ const std::array shaders{
     ShaderInfo{"Transparent", 3000, Blend::Alpha, false, false, false, source::transparent},
     ShaderInfo{"Additive", 3100, Blend::Additive, false, false, false, source::additive},
     ShaderInfo{"Sweep", 3100, Blend::Additive, false, true, false, source::sweep},
+    ShaderInfo{"Glint", 3100, Blend::Additive, false, true, false, source::glint},
     ShaderInfo{"Fill", 3000, Blend::Alpha, false, false, false, source::fill},
 };
 

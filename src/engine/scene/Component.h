@@ -59,6 +59,8 @@ protected:
     /// This object, or one above it, has a new parent.
     virtual void OnHierarchyChanged() {}
     virtual void OnLayerChanged() {}
+    /// This object, or one above it, now belongs to another scene.
+    virtual void OnSceneChanged() {}
     void WatchMoves();
 
 private:

@@ -132,6 +132,13 @@ std::unique_ptr<SceneObject> Lifecycle::Copy(const SceneObject& original, Copies
     return copy;
 }
 
+void Lifecycle::MovedToScene(SceneObject& root) {
+    root.ForEachObject(Search::All, [](SceneObject& object) {
+        for (const auto& component : object.components) component->OnSceneChanged();
+    });
+    Refresh(root);
+}
+
 Ref<SceneObject> Lifecycle::Instantiate(const SceneObject& original, const Placement& placement,
                                         const std::function<void(SceneObject&)>& setUp) {
     Copies copies;

@@ -26,6 +26,8 @@ public:
     static void Sync(Component& component);
     static Ref<SceneObject> Instantiate(const SceneObject& original, const Placement& placement,
                                         const std::function<void(SceneObject&)>& setUp);
+    /// Tells every component of a root that another scene has taken it over, then refreshes it there.
+    static void MovedToScene(SceneObject& root);
 
     // Each starts what is new, then updates in the order of starting.
     void StartNew();

@@ -34,7 +34,7 @@ SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> root) {
 }
 
 void Scene::TakeRoot(SceneObject& root) {
-    Lifecycle::Refresh(Adopt(root.Detach()));
+    Lifecycle::MovedToScene(Adopt(root.Detach()));
 }
 
 void ScenePath::ReadFrom(const Node& node, Reader&) {

@@ -76,6 +76,7 @@ void EventSystem::Press(Pointer& pointer) {
     const Ref<SceneObject> hit = HitObject(data.position);
     pointer.overInterface = static_cast<bool>(hit);
     data.pointerEnter = hit;
+    Hover(pointer, hit);
     const auto [downOn, down] = FindHandler<IPointerDownHandler>(hit);
     const auto [clickOn, click] = FindHandler<IPointerClickHandler>(hit);
     pointer.pressedOn = clickOn ? clickOn : downOn;
@@ -90,12 +91,27 @@ void EventSystem::Move(Pointer& pointer, Vec2 position) {
     data.delta = position - data.position;
     data.position = position;
     data.pointerEnter = HitObject(position);
+    Hover(pointer, data.pointerEnter);
     if (!data.pointerDrag) return;
     if (!data.dragging && Distance(position, data.pressPosition) >= dragThreshold) {
         data.dragging = true;
         SendTo<IBeginDragHandler>(data.pointerDrag, [&](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
     }
     if (data.dragging) SendTo<IDragHandler>(data.pointerDrag, [&](IDragHandler& handler) { handler.OnDrag(data); });
+}
+
+void EventSystem::Hover(Pointer& pointer, const Ref<SceneObject>& hit) {
+    std::vector<Ref<SceneObject>> now;
+    for (SceneObject* at = hit ? &*hit : nullptr; at;) {
+        now.emplace_back(at);
+        const Ref<Transform> parent = at->GetTransform().Parent();
+        at = parent ? &parent->GetObject() : nullptr;
+    }
+    // Deepest first, as the pointer leaves the innermost object before its parents.
+    for (const Ref<SceneObject>& left : std::exchange(pointer.hovered, now)) {
+        if (std::ranges::find(pointer.hovered, left) != pointer.hovered.end()) continue;
+        SendTo<IPointerExitHandler>(left, [&](IPointerExitHandler& handler) { handler.OnPointerExit(pointer.data); });
+    }
 }
 
 void EventSystem::Release(Pointer& pointer) {

@@ -46,6 +46,13 @@ public:
     virtual void OnPointerClick(PointerEventData& data) = 0;
 };
 
+/// Hears a pressed pointer leave the object, or its children, while it stays down.
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& data) = 0;
+};
+
 class IBeginDragHandler {
 public:
     virtual ~IBeginDragHandler() = default;
@@ -72,8 +79,9 @@ struct PointerState {
 };
 
 /// Turns touches into pointer events on the interface. A press goes to the topmost element under it and bubbles up
-/// to the nearest object that handles it; a move past `dragThreshold` pixels begins a drag; a release over the pressed
-/// object is a click, unless a drag has taken the pointer over.
+/// to the nearest object that handles it; a pressed pointer that moves off an object tells it so; a move past
+/// `dragThreshold` pixels begins a drag; a release over the pressed object is a click, unless a drag has taken the
+/// pointer over.
 class EventSystem : public Service {
 public:
     using PointerSource = std::function<std::vector<PointerState>()>;
@@ -95,12 +103,15 @@ private:
     struct Pointer {
         PointerEventData data;
         Ref<SceneObject> pressedOn;
+        /// The object under the pointer and those above it, for telling them when the pointer leaves.
+        std::vector<Ref<SceneObject>> hovered;
         bool overInterface = false;
     };
 
     void Press(Pointer& pointer);
     void Move(Pointer& pointer, Vec2 position);
     void Release(Pointer& pointer);
+    void Hover(Pointer& pointer, const Ref<SceneObject>& hit);
     Ref<SceneObject> HitObject(Vec2 position) const;
 
     PointerSource pointerSource;

@@ -32,19 +32,19 @@ void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable() || pressed) return;
     pressed = true;
     restingScale = GetTransform().LocalScale();
-    GetTransform().SetLocalScale(restingScale * pressedScale);
+    if (pressedScale != 1) GetTransform().SetLocalScale(restingScale * pressedScale);
     ShowState();
 }
 
 void Selectable::OnPointerUp(PointerEventData&) {
     if (!pressed) return;
     pressed = false;
-    GetTransform().SetLocalScale(restingScale);
+    if (pressedScale != 1) GetTransform().SetLocalScale(restingScale);
     ShowState();
 }
 
 void Selectable::OnDisable() {
-    if (pressed) GetTransform().SetLocalScale(restingScale);
+    if (pressed && pressedScale != 1) GetTransform().SetLocalScale(restingScale);
     pressed = false;
     ShowState();
 }

@@ -32,7 +32,7 @@ protected:
     Ref<Graphic> targetGraphic;
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    /// The element shrinks to this while pressed; 1 keeps its size.
+    /// The element shrinks to this while pressed; 1 leaves its scale alone, for widgets that animate it themselves.
     float pressedScale = 0.95f;
 
 private:

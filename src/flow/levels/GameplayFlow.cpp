@@ -13,6 +13,8 @@
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
 #include "framework/ShakeTransform.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/hud/UIGameMenu.h"
 
 namespace topfloor {
 namespace {
@@ -63,12 +65,18 @@ void GameplayFlow::Update() {
 void GameplayFlow::GoSlowMo() {
     if (CameraController2::instance)
         CameraController2::instance->ChangeCamDistance(slowmoDistance, slowmoDistanceSpeed);
-    Time::SetScale(slowmoStartScale);
+    if (!Paused()) Time::SetScale(slowmoStartScale);
     slowmoEnter = true;
     phaseTwo = false;
 }
 
+bool GameplayFlow::Paused() {
+    return Time::Scale() == 0;
+}
+
 void GameplayFlow::SlowmoUpdate() {
+    // A paused game stays paused: the easing waits until the pause screen gives the time back.
+    if (Paused()) return;
     // Eased by frames, not by time: the curve is tuned to sixty of them a second.
     if (slowmoEnter) {
         Time::SetScale(Lerp(Time::Scale(), timeScaleSlowmo, slowingStep));
@@ -123,6 +131,14 @@ void GameplayFlow::NotifyComboKill(int nMode) {
             AudioManager::PlayAtPosition(killComboAudio[i], player->GetTransform().Position());
         }
     }
+    if (const Ref<UIGameMenu> hud = GameMenu()) {
+        const Color color = i < static_cast<int>(comboKillColors.size()) ? comboKillColors[i] : Color(1);
+        hud->ShowComboKillWord(killComboWords[i], color, nMode >= last);
+    }
+}
+
+Ref<UIGameMenu> GameplayFlow::GameMenu() {
+    return UIConnector::instance ? UIConnector::GetGameMenu() : nullptr;
 }
 
 void GameplayFlow::ShakeKill() {
@@ -148,6 +164,7 @@ void GameplayFlow::OnEnemyKill(EnemyFSM&) {
     } else {
         ShakeKillWeak();
     }
+    if (const Ref<UIGameMenu> hud = GameMenu()) hud->FlashScreen();
     KillComboRefresh();
     SingletonHaptic::ForceHaptic(HapticType::MediumImpact);
 }

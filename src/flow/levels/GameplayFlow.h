@@ -12,6 +12,7 @@ namespace topfloor {
 
 class EnemyFSM;
 class ShakeTransformEventData;
+class UIGameMenu;
 
 /// Gives play its rhythm: the base time scale and frame rate, the slow motion of decisive blows, and the feedback of
 /// kills (a shake by the weapon's weight, a flash, a pulse, and combo words for kills in quick succession).
@@ -39,6 +40,10 @@ private:
     void Update() override;
 
     void SlowmoUpdate();
+    /// Whether the pause screen holds the time; slow motion never writes over that.
+    static bool Paused();
+    /// The display that flashes and shows the combo words, when the canvas is there.
+    static Ref<UIGameMenu> GameMenu();
     void KillComboUpdate(float deltaTime);
     void KillComboRefresh();
     void NotifyComboKill(int nMode);

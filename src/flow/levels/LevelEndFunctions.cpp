@@ -7,6 +7,7 @@
 #include "combat/player/PlayerTargetUnit.h"
 #include "economy/MusicPlayer.h"
 #include "economy/OrvikWrapper.h"
+#include "economy/PlayerInventory.h"
 #include "economy/money/MoneyAdder.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
@@ -17,11 +18,15 @@
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelStart.h"
 #include "framework/SingletonTimer.h"
+#include "ui/hud/UIBossHPBar.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/menus/UIDeathScreen.h"
+#include "ui/menus/UIRateUsScreen.h"
+#include "ui/menus/UITransition.h"
 
 namespace topfloor {
 namespace {
 
-constexpr std::string_view rateUsShownKey = "rateus_showed";
 /// How long the camera goes on following the falling body before the view freezes.
 constexpr float deathCameraTime = 1.2f;
 
@@ -71,9 +76,24 @@ void LevelEndFunctions::FinishLevel() {
     } else {
         ProceedLevelProgress();
     }
-    // There is no closing transition yet, so the next level follows at once.
+    const Ref<UITransition> transition = UIConnector::instance ? UIConnector::GetTransition() : nullptr;
+    if (!transition) {
+        // Nothing to close the view with: the next level follows at once.
+        OnTransitionInEnd();
+        return;
+    }
+    transition->In();
+    transition->EventInEnd += {this, &LevelEndFunctions::OnTransitionInEnd};
+}
+
+void LevelEndFunctions::OnTransitionInEnd() {
     EndLevel();
-    OrvikAdsManager::TryShowInterstitial("ad_interstitial_endlevel", Prefs::GetInt(rateUsShownKey, 0) == 1, {});
+    OrvikAdsManager::TryShowInterstitial("ad_interstitial_endlevel", UIRateUsScreen::IsRateShown(), {});
+}
+
+void LevelEndFunctions::FinishLevelInstantly() {
+    if (!gameplayEnded) ProceedLevelProgress();
+    EndLevel();
 }
 
 void LevelEndFunctions::EndLevel() {
@@ -84,7 +104,16 @@ void LevelEndFunctions::EndLevel() {
     }
 }
 
+void LevelEndFunctions::IncreaseLevelData() {
+    LevelManager::instance->LoadSavedData();
+    levelIncreased = true;
+}
+
 void LevelEndFunctions::LoseGame() {
+    // A death after the level was won (a bullet still in flight) must not pull the saved progress back, and a level is
+    // lost only once.
+    if (gameplayEnded || levelLost) return;
+    levelLost = true;
     if (MusicPlayer::instance) MusicPlayer::instance->GoSilent();
     if (LevelEndNode::instance) LevelEndNode::instance->SetEnabled(false);
     if (const Ref<Character> player = GameConnector::Player()) player->SetEnabled(false);
@@ -98,7 +127,29 @@ void LevelEndFunctions::LoseGame() {
     MoneyAdder::SendGoldAnalyticsEvent();
     if (const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats()) stats->ResetState();
     levels->SaveResettedData();
+    if (UIConnector::instance) {
+        if (const Ref<UIBossHPBar> bar = UIConnector::GetBossHPBar()) bar->GetObject().SetActive(false);
+        if (const Ref<UIDeathScreen> death = UIConnector::GetDeathScreen()) death->Appear();
+    }
     SingletonTimer::AddTimer(deathCameraTime, {this, &LevelEndFunctions::FreezeCamera});
+}
+
+void LevelEndFunctions::ContinueLevelOnDeath() {
+    Prefs::SetInt(LevelStart::runnerKey, 0);
+    LevelManager::instance->SkipLevel();
+    if (const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats()) stats->ResetState();
+}
+
+void LevelEndFunctions::RestartContractOnDeath() {
+    OrvikAdsManager::TryShowInterstitial("ad_interstitial_death", UIRateUsScreen::IsRateShown(),
+                                         {this, &LevelEndFunctions::OnRestartAdvertClosed});
+}
+
+void LevelEndFunctions::OnRestartAdvertClosed() {
+    Prefs::SetInt(LevelStart::runnerKey, 0);
+    LevelManager::instance->ReloadPack();
+    if (const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats()) stats->ResetState();
+    if (PlayerInventory::instance) PlayerInventory::instance->Clear();
 }
 
 void LevelEndFunctions::FreezeCamera() {

@@ -6,8 +6,9 @@
 namespace topfloor {
 
 /// Ends the level: when the agent reaches the exit it stops play, tells the world, and saves the next level at once,
-/// before any result screen; when the agent dies it stops play and pulls the saved progress back to the contract's
-/// start.
+/// before any result screen; when the agent dies it stops play, pulls the saved progress back to the contract's start
+/// and opens the death screen, from which the player continues the level or restarts the contract. A level is lost at
+/// most once, and not at all once its gameplay has ended in a win.
 class LevelEndFunctions : public SingletonMono<LevelEndFunctions> {
 public:
     static void Describe(Fields<LevelEndFunctions>& fields);
@@ -21,22 +22,35 @@ public:
     void GameplayEnds();
     /// Saves the next level and reports the completed one.
     void ProceedLevelProgress();
-    /// Loads the next level once its result screens are done.
+    /// Closes the view and loads the next level, once the result screens are done.
     void FinishLevel();
+    /// Loads the next level at once, with no transition.
+    void FinishLevelInstantly();
+    /// Loads the next level, or the one already saved after IncreaseLevelData.
     void EndLevel();
-    /// Stops play after the agent's death, and records the loss.
+    /// Takes over the saved progress, which is already a level ahead, so that EndLevel does not advance again.
+    void IncreaseLevelData();
+    /// Stops play after the agent's death, records the loss and opens the death screen.
     void LoseGame();
+    /// Plays the lost level again, with the contract's progress restored; after a watched advert.
+    void ContinueLevelOnDeath();
+    /// Restarts the contract from its first level with an empty inventory, after an interstitial.
+    void RestartContractOnDeath();
 
     bool GameplayEnded() const { return gameplayEnded; }
+    bool LevelLost() const { return levelLost; }
 
 private:
     void Start() override;
     void OnPlayerDeath();
     void FreezeCamera();
+    void OnTransitionInEnd();
+    void OnRestartAdvertClosed();
 
     IntegerReference killsN;
     bool gameplayEnded = false;
     bool levelIncreased = false;
+    bool levelLost = false;
 };
 
 } // namespace topfloor

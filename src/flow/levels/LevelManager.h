@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +30,10 @@ public:
     int CurrentPack() const { return currentPack; }
     bool IsTutorial() const { return isTutorial; }
 
+    /// The bosses' nicknames, taken in turn by contract.
+    static const std::array<std::string, 14> bosses;
+
+    /// Reads the saved progress; a contract or level that the campaign lacks becomes level 0 of the nearest contract.
     void LoadSavedData();
     void SaveData() const;
     /// Saves level 0 of the current contract.
@@ -39,6 +45,13 @@ public:
     /// Loads the current level's scene in place of this one.
     void LoadLevel() const;
     void LoadNextLevel();
+    /// Saves the current level and loads it again: a continue after a loss.
+    void SkipLevel();
+    void Revive() const { LoadLevel(); }
+    /// Restarts the saved contract from level 0, without its purchases and offer.
+    void ReloadPack();
+    /// Loads the saved level through `flow`, as the game starts.
+    static void GameStart(const Ref<LevelsFlow>& flow);
 
     bool IsLastLevel() const;
     int GetLastLevel() const;
@@ -48,13 +61,27 @@ public:
     GameModeType GetGameModeType(int pack, int level) const;
     /// The linear number of the current level over the whole campaign, from 0.
     int GetLevelN() const;
-    /// The location that dresses the current level: the gem-rush location for a gem-rush level when there is one,
-    /// else the current contract's.
-    Ref<LocationSettings> GetLocation() const;
-    /// The current contract's place among those of its location.
-    int GetPackNumber() const;
     Ref<LevelPack> GetPack() const { return GetPack(currentPack); }
     Ref<LevelPack> GetPack(int packNumber) const;
+    Ref<LevelPack> GetNextPack() const { return GetPack(currentPack + 1); }
+    /// How many shop rooms come before the current level in its contract.
+    int CurrentShopNumber() const;
+    /// The location of the current level: the gem rush's for such a level, else its contract's.
+    Ref<LocationSettings> GetLocation() const;
+    Ref<LocationSettings> GetNextLocation() const;
+    /// The current contract's place among those of its location.
+    int GetPackNumber() const;
+    void GetAllPacksForCurrentLocation(std::vector<Ref<LevelPack>>& packs, int& currentIndex) const;
+    int GetContractReward(int contractNumber) const;
+    /// The enemies' damage factor in the current contract.
+    float GetEnemyDamage() const;
+    static const std::string& GetBossName(int pack);
+    const Ref<LevelsFlow>& GetLevelsFlow() const { return levelsFlow; }
+
+    /// The developer panel's jumps; each saves and loads.
+    void DebugNextLevel();
+    void DebugPreviousLevel();
+    void DebugNextContract();
 
     /// Records that the current contract's offer screen was completed at this level.
     static void SaveProposal();

@@ -16,20 +16,25 @@
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelEventWrapper.h"
 #include "flow/levels/LevelManager.h"
+#include "flow/modes/GameModeChooser.h"
+#include "flow/modes/GameModeController.h"
 #include "flow/startup/CoreSceneLoader.h"
 #include "framework/SingletonTimer.h"
 #include "ui/hud/UIConnector.h"
 #include "ui/hud/UIGameMenu.h"
+#include "ui/menus/UIMainMenu2.h"
+#include "ui/menus/UIRateUsScreen.h"
+#include "ui/menus/UITransition.h"
 
 namespace topfloor {
 namespace {
 
-constexpr std::string_view rateUsShownKey = "rateus_showed";
 constexpr float startReportDelay = 0.1f;
 
 } // namespace
 
 void LevelStart::Describe(Fields<LevelStart>& fields) {
+    fields.Add("gameModeController", &LevelStart::gameModeController);
     fields.Add("inventory", &LevelStart::inventory);
     fields.Add("joystick", &LevelStart::joystick);
     fields.Add("levelManager", &LevelStart::levelManager);
@@ -49,6 +54,8 @@ void LevelStart::Start() {
     player = GameConnector::Player();
     if (!joystick && Joystick::instance) joystick = Joystick::instance.As<FloatingJoystick>();
     if (!inventory) inventory = PlayerInventory::instance;
+    if (!levelManager) levelManager = LevelManager::instance;
+    if (!gameModeController) gameModeController = GameModeController::instance;
     OnStartOrvik();
     InitGame();
     InitUI();
@@ -56,7 +63,7 @@ void LevelStart::Start() {
 
 void LevelStart::OnStartOrvik() {
     // Adverts wait until the player has been asked to rate the game once.
-    if (Prefs::GetInt(rateUsShownKey, 0) == 1) {
+    if (UIRateUsScreen::IsRateShown()) {
         OrvikWrapper::ShowBanner();
         OrvikWrapper::ShowInterstitial("ad_interstitial_endlevel");
     }
@@ -64,8 +71,7 @@ void LevelStart::OnStartOrvik() {
 }
 
 void LevelStart::ReportStart() {
-    const Ref<LevelManager> levels = levelManager ? levelManager : LevelManager::instance;
-    if (levels) LevelEventWrapper::TrackLevelStarted(levels->GetLevelN() + 1);
+    if (levelManager) LevelEventWrapper::TrackLevelStarted(levelManager->GetLevelN() + 1);
 }
 
 void LevelStart::InitGame() {
@@ -81,13 +87,34 @@ void LevelStart::InitGame() {
         // With the switch button, the agent starts with its default weapon; otherwise with the secondary one.
         outfit->UpdateWeapons(!RemoteConfigInitter::HasButton());
     }
-    if (MusicPlayer::instance) MusicPlayer::instance->PlayTheMusicOnce();
-    if (MusicPlayer::instance && !gameStarted) MusicPlayer::instance->GoSilent();
+    const Ref<UITransition> transition = UIConnector::instance ? UIConnector::GetTransition() : nullptr;
+    if (transition) {
+        transition->EventOutEnd += {this, &LevelStart::OnTransitionOutEnd};
+    } else {
+        // Without a transition to wait for, the view is open already.
+        OnTransitionOutEnd();
+    }
+    if (gameModeController) gameModeController->InitGameMode(GameModeChooser::ChooseMode(levelManager));
+}
+
+void LevelStart::OnTransitionOutEnd() {
+    if (!MusicPlayer::instance) return;
+    MusicPlayer::instance->PlayTheMusicOnce();
+    if (!gameStarted) MusicPlayer::instance->GoSilent();
 }
 
 void LevelStart::InitUI() {
     SingletonHaptic::hasHaptic = Prefs::GetInt(IngameSettings::vibroMutedKey, 0) != 1;
-    // The main menu before a contract's first level has no screen yet, so every level starts at once.
+    const Ref<UIMainMenu2> menu = UIConnector::instance ? UIConnector::GetMainMenu() : nullptr;
+    // The main menu comes before a contract's first level, while the contract's offer is still due; its tap starts
+    // the level.
+    if (menu && levelManager && levelManager->currentLevel == 0 && LevelManager::isProposalUnique() &&
+        !levelManager->IsTutorial()) {
+        menu->GetObject().SetActive(true);
+        menu->Appear();
+        return;
+    }
+    if (menu) menu->GetObject().SetActive(false);
     StartGame();
 }
 
@@ -97,8 +124,12 @@ void LevelStart::StartGame() {
         const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats();
         if (weapon && stats && weapon->GetMaxAmmo() != inventory->GetAmmo()) stats->ResetAmmo(weapon);
     }
-    // Until the game's modes exist every level runs as an ordinary one, whose play begins at once.
-    StartGameplay();
+    if (gameModeController) {
+        gameModeController->StartLevel();
+    } else {
+        // A scene without modes, such as a developer's room, plays at once.
+        StartGameplay();
+    }
 }
 
 void LevelStart::StartGameplay() {

@@ -1,11 +1,62 @@
 #include "flow/levels/LevelsFlow.h"
 
+#include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
+#include "economy/RemoteConfigInitter.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
 #include "flow/locations/LocationSettings.h"
 #include "framework/DLog.h"
 
 namespace topfloor {
+namespace {
+
+/// How far the search for the end of a location's run goes before it gives up.
+constexpr int packsSearchLimit = 50000;
+
+/// Parses a remote table of whole numbers separated by commas. Any part that is not a whole number spoils the table.
+template <class Number>
+bool ParseTable(const std::string& text, std::vector<Number>& table) {
+    std::vector<Number> parsed;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        const std::size_t end = std::min(text.find(',', begin), text.size());
+        std::string_view part(text.data() + begin, end - begin);
+        while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+        while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+        int value = 0;
+        const auto [rest, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || error != std::errc() || rest != part.data() + part.size()) return false;
+        parsed.push_back(static_cast<Number>(value));
+        begin = end + 1;
+    }
+    table = std::move(parsed);
+    return true;
+}
+
+/// Reads the remote table once; a faulty one leaves the editor's table as it is.
+template <class Number>
+void InitTable(bool& initted, const std::string& remote, std::vector<Number>& table, std::string_view name) {
+    if (initted) return;
+    initted = true;
+    if (remote.empty()) return;
+    if (!ParseTable(remote, table)) {
+        Log::Warning("The remote table {} is not a list of whole numbers; the built-in one is kept: \"{}\"", name,
+                     remote);
+    }
+}
+
+template <class Number>
+Number Entry(const std::vector<Number>& table, int n) {
+    if (table.empty()) return Number{};
+    return table[std::clamp(n, 0, static_cast<int>(table.size()) - 1)];
+}
+
+} // namespace
 
 void LevelInfo::Describe(Fields<LevelInfo>& fields) {
     fields.Require("scene", &LevelInfo::scene);
@@ -14,6 +65,10 @@ void LevelInfo::Describe(Fields<LevelInfo>& fields) {
 
 void LevelPack::Describe(Fields<LevelPack>& fields) {
     fields.Require("levelsQueue", &LevelPack::levelsQueue);
+    fields.Add("bossAvatar", &LevelPack::bossAvatar);
+    fields.Add("bossFullSizeAvatar", &LevelPack::bossFullSizeAvatar);
+    fields.Add("bossMesh", &LevelPack::bossMesh);
+    fields.Add("bossMaterial", &LevelPack::bossMaterial);
 }
 
 void LocationPack::Describe(Fields<LocationPack>& fields) {
@@ -26,6 +81,8 @@ void LevelsFlow::Describe(Fields<LevelsFlow>& fields) {
     fields.Add("cycleLocationPacks", &LevelsFlow::cycleLocationPacks);
     fields.Add("lateLocationCycle", &LevelsFlow::lateLocationCycle);
     fields.Add("gemRushLocation", &LevelsFlow::gemRushLocation);
+    fields.Add("contractsRewardProgression", &LevelsFlow::contractsRewardProgression);
+    fields.Add("contractsDamageProgression", &LevelsFlow::contractsDamageProgression);
 }
 
 void LevelsFlow::OnEnable() {
@@ -50,7 +107,7 @@ void LevelsFlow::GetLocationPackIndex(int linearPackIndex, int& locationIndex, i
     const int cycle = GetTotalCycledPacksAmount();
     if (linearPackIndex < tutorial || cycle == 0) {
         locationIndex = 0;
-        locationPackIndex = tutorial == 0 ? 0 : std::min(linearPackIndex, tutorial - 1);
+        locationPackIndex = tutorial == 0 ? 0 : std::clamp(linearPackIndex, 0, tutorial - 1);
         return;
     }
     int k = (linearPackIndex - tutorial) % cycle;
@@ -65,52 +122,64 @@ void LevelsFlow::GetLocationPackIndex(int linearPackIndex, int& locationIndex, i
     }
 }
 
-Ref<LevelPack> LevelsFlow::GetPackAndLocation(int linearPackIndex, int& locationIndex) const {
+void LevelsFlow::GetPackAndLocation(int linearPackIndex, Ref<LevelPack>& resPack, int& locationIndex) const {
     const int tutorial = tutorLocationPack.GetLevelPacksAmount();
     const int cycle = GetTotalCycledPacksAmount();
     int packIndex = 0;
     GetLocationPackIndex(linearPackIndex, locationIndex, packIndex);
-    if (linearPackIndex < tutorial || cycle == 0) return tutorLocationPack.GetLevelPack(packIndex);
+    resPack = nullptr;
+    if (linearPackIndex < tutorial || cycle == 0) {
+        resPack = tutorLocationPack.GetLevelPack(packIndex);
+        return;
+    }
     // The late cycle changes the location shown, not the contract, which is found by the first pass's walk.
     int k = (linearPackIndex - tutorial) % cycle;
     for (const LocationPack& location : cycleLocationPacks) {
-        if (k < location.GetLevelPacksAmount()) return location.GetLevelPack(k);
+        if (k < location.GetLevelPacksAmount()) {
+            resPack = location.GetLevelPack(k);
+            return;
+        }
         k -= location.GetLevelPacksAmount();
     }
-    return nullptr;
+}
+
+void LevelsFlow::GetPackAndLocation(int linearPackIndex, Ref<LevelPack>& resPack,
+                                    Ref<LocationSettings>& resLocSettings) const {
+    int locationIndex = 0;
+    GetPackAndLocation(linearPackIndex, resPack, locationIndex);
+    resLocSettings = locationIndex == 0 ? tutorLocationPack.location : cycleLocationPacks[locationIndex - 1].location;
 }
 
 Ref<LevelPack> LevelsFlow::GetPack(int p) const {
+    Ref<LevelPack> pack;
     int locationIndex = 0;
-    return GetPackAndLocation(p, locationIndex);
+    GetPackAndLocation(p, pack, locationIndex);
+    return pack;
 }
 
 Ref<LocationSettings> LevelsFlow::GetLocation(int p) const {
-    int locationIndex = 0;
-    int locationPackIndex = 0;
-    GetLocationPackIndex(p, locationIndex, locationPackIndex);
-    return locationIndex == 0 ? tutorLocationPack.Location() : cycleLocationPacks[locationIndex - 1].Location();
+    Ref<LevelPack> pack;
+    Ref<LocationSettings> location;
+    GetPackAndLocation(p, pack, location);
+    return location;
 }
 
 void LevelsFlow::GetAllPacksForCurrentLocation(int p, std::vector<Ref<LevelPack>>& packs, int& currentIndex) const {
-    // The furthest the walk forward looks for the end of a location's run.
-    constexpr int lastPackLooked = 50'000;
     const Ref<LocationSettings> location = GetLocation(p);
     const auto locationIndexOf = [this](int pack) {
         int locationIndex = 0;
-        int locationPackIndex = 0;
-        GetLocationPackIndex(pack, locationIndex, locationPackIndex);
+        int packIndex = 0;
+        GetLocationPackIndex(pack, locationIndex, packIndex);
         return locationIndex;
     };
-    // The walk back never enters the tutorial.
     int start = p;
     while (start - 1 >= 0 && locationIndexOf(start - 1) != 0 && GetLocation(start - 1) == location) --start;
     currentIndex = p - start;
-    for (int pack = start; pack <= lastPackLooked; ++pack) {
+    for (int pack = start; pack <= packsSearchLimit; ++pack) {
         if (GetLocation(pack) != location) return;
         packs.push_back(GetPack(pack));
     }
-    DLog::Error("Packs overflow! Can't find another location", DLog::Level::Normal, nullptr);
+    DLog::Error("Packs overflow! Can't find another location", DLog::Level::Normal, this);
 }
 
 int LevelsFlow::GetPackIndexInLocation(int p) const {
@@ -118,6 +187,31 @@ int LevelsFlow::GetPackIndexInLocation(int p) const {
     int currentIndex = 0;
     GetAllPacksForCurrentLocation(p, packs, currentIndex);
     return currentIndex;
+}
+
+Ref<LocationSettings> LevelsFlow::GetNextLocationSettings(int p) const {
+    if (cycleLocationPacks.empty()) return nullptr;
+    int locationIndex = 0;
+    int packIndex = 0;
+    GetLocationPackIndex(p, locationIndex, packIndex);
+    if (locationIndex < static_cast<int>(cycleLocationPacks.size())) return cycleLocationPacks[locationIndex].location;
+    return cycleLocationPacks.front().location;
+}
+
+int LevelsFlow::GetContractsReward(int n) {
+    InitTable(rewardInitted, RemoteConfigInitter::contractRewardCosts, contractsRewardProgression,
+              "reward_by_contracts");
+    return Entry(contractsRewardProgression, n);
+}
+
+float LevelsFlow::GetEnemyDamage(int n) {
+    InitTable(difficultyInitted, RemoteConfigInitter::difficultyValues, contractsDamageProgression,
+              "difficulty_by_contracts");
+    return Entry(contractsDamageProgression, n);
+}
+
+Ref<LocationSettings> LevelsFlow::GetLocationForGameMode(GameModeType type) const {
+    return type == GameModeType::GemRush ? gemRushLocation : nullptr;
 }
 
 } // namespace topfloor

@@ -9,6 +9,9 @@
 namespace topfloor {
 
 class LocationSettings;
+class Material;
+class Mesh;
+class Sprite;
 
 /// One level of a contract.
 struct LevelInfo {
@@ -19,7 +22,7 @@ struct LevelInfo {
     GameModeType overrideLevelType = GameModeType::Default;
 };
 
-/// One contract: its levels in the order of play.
+/// One contract: its levels in the order of play, and the boss that it leads up to as cards and screens show it.
 class LevelPack : public Asset {
 public:
     static void Describe(Fields<LevelPack>& fields);
@@ -28,8 +31,16 @@ public:
     /// Throws for an index outside the contract.
     const LevelInfo& GetLevelInfo(int i) const { return levelsQueue.at(i); }
     const ScenePath& GetScene(int i) const { return GetLevelInfo(i).scene; }
+    const Ref<Sprite>& GetBossAvatar() const { return bossAvatar; }
+    const Ref<Sprite>& GetBossFullSizeAvatar() const { return bossFullSizeAvatar; }
+    const Ref<Mesh>& GetBossMesh() const { return bossMesh; }
+    const Ref<Material>& GetBossMaterial() const { return bossMaterial; }
 
     std::vector<LevelInfo> levelsQueue;
+    Ref<Sprite> bossAvatar;
+    Ref<Sprite> bossFullSizeAvatar;
+    Ref<Mesh> bossMesh;
+    Ref<Material> bossMaterial;
 };
 
 /// A location's contracts.
@@ -50,26 +61,41 @@ public:
     static void Describe(Fields<LevelsFlow>& fields);
 
     /// The contract at a linear pack index, and the index of the location that shows it (0 the tutorial).
-    Ref<LevelPack> GetPackAndLocation(int linearPackIndex, int& locationIndex) const;
+    void GetPackAndLocation(int linearPackIndex, Ref<LevelPack>& resPack, int& locationIndex) const;
+    /// The contract at a linear pack index, and the settings of the location that shows it.
+    void GetPackAndLocation(int linearPackIndex, Ref<LevelPack>& resPack, Ref<LocationSettings>& resLocSettings) const;
     void GetLocationPackIndex(int linearPackIndex, int& locationIndex, int& locationPackIndex) const;
     int GetTotalCycledPacksAmount() const;
 
     Ref<LevelPack> GetPack(int p) const;
-    /// The location that shows linear pack `p`.
     Ref<LocationSettings> GetLocation(int p) const;
-    /// The run of contracts shown in the location of `p` around it, and the place of `p` in that run.
-    void GetAllPacksForCurrentLocation(int p, std::vector<Ref<LevelPack>>& packs, int& currentIndex) const;
-    int GetPackIndexInLocation(int p) const;
-    const Ref<LocationSettings>& GemRushLocation() const { return gemRushLocation; }
     int GetLevelsCount(int p) const { return GetPack(p)->GetLevelsCount(); }
     const ScenePath& GetLevelScene(int p, int level) const { return GetPack(p)->GetScene(level); }
+    /// The contracts shown in the same location as `p`, in a run, and where `p` stands among them.
+    void GetAllPacksForCurrentLocation(int p, std::vector<Ref<LevelPack>>& packs, int& currentIndex) const;
+    int GetPackIndexInLocation(int p) const;
+    /// The location that follows the one of `p` in the cycle.
+    Ref<LocationSettings> GetNextLocationSettings(int p) const;
+
+    /// The reward of contract `n`, from the remote table when it has one; the last entry beyond the table.
+    int GetContractsReward(int n);
+    /// The enemies' damage factor in contract `n`, the same way.
+    float GetEnemyDamage(int n);
+
+    const Ref<LocationSettings>& GemRushLocation() const { return gemRushLocation; }
+    /// The location that a mode brings with it: the gem rush's, or none.
+    Ref<LocationSettings> GetLocationForGameMode(GameModeType type) const;
 
     LocationPack tutorLocationPack;
     std::vector<LocationPack> cycleLocationPacks;
-    /// The location that gem-rush levels are shown in, wherever they come.
-    Ref<LocationSettings> gemRushLocation;
     /// After the first whole cycle, how many contracts in a row share one location.
     int lateLocationCycle = 5;
+    Ref<LocationSettings> gemRushLocation;
+    std::vector<int> contractsRewardProgression;
+    std::vector<float> contractsDamageProgression;
+    /// Whether the remote tables have been read; once per process.
+    bool rewardInitted = false;
+    bool difficultyInitted = false;
 
 private:
     void OnEnable() override;

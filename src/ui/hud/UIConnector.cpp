@@ -1,11 +1,23 @@
 #include "ui/hud/UIConnector.h"
 
+#include "ui/hud/UIBossHPBar.h"
 #include "ui/hud/UIGameMenu.h"
+#include "ui/menus/UIBossKillScreen.h"
+#include "ui/menus/UIDeathScreen.h"
+#include "ui/menus/UIMainMenu2.h"
+#include "ui/menus/UIRateUsScreen.h"
+#include "ui/menus/UITransition.h"
 
 namespace topfloor {
 
 void UIConnector::Describe(Fields<UIConnector>& fields) {
-    fields.Add("gameMenu", &UIConnector::gameMenu);
+    fields.Add("uiMainMenu", &UIConnector::uiMainMenu);
+    fields.Add("uiGameMenu", &UIConnector::uiGameMenu);
+    fields.Add("uiDeathScreen", &UIConnector::uiDeathScreen);
+    fields.Add("uiTransition", &UIConnector::uiTransition);
+    fields.Add("uiBossHPBar", &UIConnector::uiBossHPBar);
+    fields.Add("uiTutorialEndScreen", &UIConnector::uiTutorialEndScreen);
+    fields.Add("rateUs", &UIConnector::rateUs);
 }
 
 } // namespace topfloor

@@ -4,18 +4,52 @@
 
 namespace topfloor {
 
+class UIBossHPBar;
+class UIBossKillScreen;
+class UIDeathScreen;
 class UIGameMenu;
+class UIMainMenu2;
+class UIRateUsScreen;
+class UITransition;
 
-/// The canvas's registry of screens, through which the game reaches them.
+/// The canvas's registry of screens. Each screen placed on the canvas has its field here, and the game reaches it
+/// through the static getter without searching. The getters check nothing: a field left empty answers an empty
+/// reference.
 class UIConnector : public SingletonMono<UIConnector> {
 public:
     static void Describe(Fields<UIConnector>& fields);
 
+    /// The tap-to-play menu over a contract's first level.
+    static Ref<UIMainMenu2> GetMainMenu() { return instance->uiMainMenu; }
     /// The heads-up display of play.
-    static Ref<UIGameMenu> GetGameMenu() { return instance->gameMenu; }
+    static Ref<topfloor::UIGameMenu> GetGameMenu() { return instance->uiGameMenu; }
+    /// The defeat screen.
+    static Ref<topfloor::UIDeathScreen> GetDeathScreen() { return instance->uiDeathScreen; }
+    /// The iris between scenes.
+    static Ref<topfloor::UITransition> GetTransition() { return instance->uiTransition; }
+    /// The boss's health bar at the top of the screen.
+    static Ref<topfloor::UIBossHPBar> GetBossHPBar() { return instance->uiBossHPBar; }
+    /// The screen at the end of the tutorial.
+    static Ref<UIBossKillScreen> GetTutorScreen() { return instance->uiTutorialEndScreen; }
+    /// The rate-us popup.
+    static Ref<UIRateUsScreen> GetRateUs() { return instance->rateUs; }
+
+    /// The same screens, of this registry.
+    Ref<UIMainMenu2> UIMainMenu() const { return uiMainMenu; }
+    Ref<topfloor::UIGameMenu> UIGameMenu() const { return uiGameMenu; }
+    Ref<topfloor::UIDeathScreen> UIDeathScreen() const { return uiDeathScreen; }
+    Ref<topfloor::UITransition> UITransition() const { return uiTransition; }
+    Ref<topfloor::UIBossHPBar> UIBossHPBar() const { return uiBossHPBar; }
 
 private:
-    Ref<UIGameMenu> gameMenu;
+    // The screens, in the order of the canvas's list.
+    Ref<UIMainMenu2> uiMainMenu;
+    Ref<topfloor::UIGameMenu> uiGameMenu;
+    Ref<topfloor::UIDeathScreen> uiDeathScreen;
+    Ref<topfloor::UITransition> uiTransition;
+    Ref<topfloor::UIBossHPBar> uiBossHPBar;
+    Ref<UIBossKillScreen> uiTutorialEndScreen;
+    Ref<UIRateUsScreen> rateUs;
 };
 
 } // namespace topfloor

@@ -3,10 +3,14 @@
 #include <cmath>
 
 #include "combat/player/FloatingJoystick.h"
+#include "engine/scene/Objects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/hud/AmmoCounterNode.h"
+#include "ui/hud/UIKillText.h"
+#include "ui/hud/UIWeaponButtonNode.h"
 
 namespace topfloor {
 
@@ -24,6 +28,9 @@ constexpr float loopWidth = 61.952385f;
 constexpr float loopHeight = 68.36605f;
 /// The hint's first update, as the display appears.
 constexpr float firstStep = 0.01f;
+constexpr float flashAlpha = 0.2f;
+constexpr float flashTime = 0.33f;
+constexpr float flyingMessageLife = 3;
 
 RectTransform& RectOf(const Image& image) {
     return dynamic_cast<RectTransform&>(image.GetTransform());
@@ -39,10 +46,28 @@ void UIGameMenu::Describe(Fields<UIGameMenu>& fields) {
     fields.Require("loop", &UIGameMenu::loop);
     fields.Add("fadeAmpl", &UIGameMenu::fadeAmpl);
     fields.Add("fadeFreq", &UIGameMenu::fadeFreq);
+    fields.Add("killsText", &UIGameMenu::killsText);
+    fields.Add("killsAmount", &UIGameMenu::killsAmount);
+    fields.Add("killsCheck", &UIGameMenu::killsCheck);
+    fields.Add("flash", &UIGameMenu::flash);
     fields.Require("tutorGroup", &UIGameMenu::tutorGroup);
     fields.Add("holdColorDark", &UIGameMenu::holdColorDark);
+    fields.Add("weaponButton", &UIGameMenu::weaponButton);
+    fields.Add("weaponCounter", &UIGameMenu::weaponCounter);
     fields.Add("floatingJoystick", &UIGameMenu::floatingJoystick);
+    fields.Add("animationComingSoon", &UIGameMenu::animationComingSoon);
+    fields.Add("soonShift", &UIGameMenu::soonShift);
+    fields.Add("flyingParent", &UIGameMenu::flyingParent);
     fields.AddHandler("Appear", &UIGameMenu::Appear);
+    fields.AddHandler("FlashScreen", &UIGameMenu::FlashScreen);
+}
+
+void UIGameMenu::OnEnable() {
+    if (weaponButton) weaponButton->EventSwitchWeaponButtonPressed += {this, &UIGameMenu::WeaponSwitched};
+}
+
+void UIGameMenu::OnDisable() {
+    if (weaponButton) weaponButton->EventSwitchWeaponButtonPressed -= {this, &UIGameMenu::WeaponSwitched};
 }
 
 void UIGameMenu::Appear() {
@@ -63,6 +88,39 @@ void UIGameMenu::DisableTutor(bool instant) {
                                                                            hand->GetObject().SetActive(false);
                                                                            loop->GetObject().SetActive(false);
                                                                        }});
+}
+
+void UIGameMenu::FlashScreen() {
+    if (!flash) return;
+    flash->SetEnabled(true);
+    // A flash still fading ends first, and its end switches the picture off again: a kill that follows closely on
+    // another does not flash twice.
+    CompleteTweens(*flash);
+    Color color = flash->GetColor();
+    color.a = flashAlpha;
+    flash->SetColor(color);
+    color.a = 0;
+    flash->TweenColor(color, flashTime).OnComplete({this, [this] { flash->SetEnabled(false); }});
+}
+
+void UIGameMenu::ShowComboKillWord(const std::string& word, Color comboKill, bool big) {
+    if (killsText) killsText->PlaceText(word, comboKill, big);
+}
+
+void UIGameMenu::HideButton(bool instant) {
+    if (weaponButton) weaponButton->HideButton(instant);
+    if (weaponCounter) weaponCounter->GetObject().SetActive(false);
+}
+
+void UIGameMenu::SetFlyingMessage(Vec3 position, const std::string& message) {
+    if (!animationComingSoon || !flyingParent) return;
+    const Ref<SceneObject> copy = Instantiate(animationComingSoon, {.parent = flyingParent});
+    // Placed by its anchors first, so that the canvas takes the move below as a change of its anchored position.
+    if (auto* rect = dynamic_cast<RectTransform*>(&copy->GetTransform())) rect->Place();
+    copy->GetTransform().SetLocalPosition(position + soonShift);
+    copy->GetTransform().SetRotation(flyingParent->Rotation());
+    if (const Ref<Text> text = copy->GetComponentInChildren<Text>()) text->SetText(message);
+    Destroy(copy, flyingMessageLife);
 }
 
 Vec2 UIGameMenu::FromTimeToLoopPos(float time, float frequency, float xAmplitude, float yAmplitude) {

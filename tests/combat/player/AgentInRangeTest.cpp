@@ -27,9 +27,7 @@ protected:
         // Drawn only when pictures are asked for, which takes several times as long.
         if (std::getenv("TOPFLOOR_PICTURE_DIR"))
             Services::Install<Window>(Window::Options{.size = size, .visible = false});
-        StartGame();
-        engine->ApplySceneRequests();
-        EXPECT_TRUE(PlayUntil([] { return Scenes::Active()->Path() == "levels/range"; }, 2));
+        EXPECT_TRUE(StartGameAt("levels/range"));
         Step();
         agent = GameConnector::Player();
     }

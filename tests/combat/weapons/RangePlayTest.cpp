@@ -30,9 +30,7 @@ protected:
         if (std::getenv("TOPFLOOR_PICTURE_DIR"))
             Services::Install<Window>(Window::Options{.size = size, .visible = false});
         if (!secondaryWeapon.empty()) Prefs::SetString("G_Inv_SecondaryWeapon", secondaryWeapon);
-        StartGame();
-        engine->ApplySceneRequests();
-        ASSERT_TRUE(PlayUntil([] { return Scenes::Active()->Path() == "levels/range"; }, 2));
+        ASSERT_TRUE(StartGameAt("levels/range"));
         Step();
     }
 

@@ -2,6 +2,8 @@
 #include "combat/player/KeyOnCharacter.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "flow/props/DoorScript.h"
 #include "flow/props/KeyPickup.h"
 #include "support/EngineTest.h"
@@ -70,6 +72,31 @@ TEST_F(DoorAndKey, TheHighlightRunsForAThirdOfASecondInEvery2point64) {
             EXPECT_NEAR(*phase, *c.phase, 1e-3f) << c.at;
         }
     }
+}
+
+TEST_F(DoorAndKey, EachPadlockOfTheRealDoorGlintsInTurnOnItsOwnMaterialUntilItBurstsOff) {
+    LoadScene(R"(
+- {name: Timers, SingletonTimer: {}}
+- {template: level/locked_door, name: Real Door}
+)");
+    Step();
+    const Ref<MeshRenderer> locks[] = {Get<MeshRenderer>("LockA"), Get<MeshRenderer>("LockB")};
+    const auto shift = [&](int i) { return locks[i]->GetMaterials().at(1)->GetFloat("_Shift"); };
+    ASSERT_NE(locks[0]->GetMaterials().at(1), locks[1]->GetMaterials().at(1));
+    // In the window the highlight runs over the first lock, then the second: 2f and 2f - 1.
+    while (Time::SinceSceneLoad() < 0.25f) Step();
+    const float f = Time::SinceSceneLoad() / 0.33f;
+    EXPECT_NEAR(shift(0), 2 * f, 1e-3f);
+    EXPECT_NEAR(shift(1), 2 * f - 1, 1e-3f);
+    EXPECT_THAT(Vec3(locks[1]->GetMaterials().at(1)->GetVector("_Position")),
+                IsNear(locks[1]->GetTransform().Position()));
+    while (Time::SinceSceneLoad() < 1) Step();
+    EXPECT_EQ(shift(0), 0);
+    EXPECT_EQ(shift(1), 0);
+
+    Get<DoorScript>("Real Door")->Open();
+    Play(0.3f);
+    EXPECT_EQ(locks[0]->SharedMaterials().size(), 1u) << "the glint goes with the lock";
 }
 
 TEST_F(DoorAndKey, OnlyTheAgentPicksTheKeyUpAndCarriesIt) {

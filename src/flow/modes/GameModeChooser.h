@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "flow/levels/GameModeType.h"
+
+namespace topfloor {
+
+class LevelManager;
+
+/// Decides which rules a level runs under.
+class GameModeChooser {
+public:
+    /// The level's own mode in its contract, a shop room, or the ordinary rules.
+    static GameModeType ChooseMode(const Ref<LevelManager>& levelManager);
+};
+
+} // namespace topfloor

@@ -1,0 +1,15 @@
+#include "flow/modes/Register.h"
+
+#include "flow/modes/GameModeBoss.h"
+#include "flow/modes/GameModeController.h"
+#include "flow/modes/GameModeDefault.h"
+#include "flow/modes/GameModeShop.h"
+
+namespace topfloor {
+
+void RegisterModes(ClassRegistry& classes) {
+    classes.Add<GameModeController>();
+    classes.Add<GameModeDefaultAbstract, GameModeDefault, GameModeBoss, GameModeShop>();
+}
+
+} // namespace topfloor

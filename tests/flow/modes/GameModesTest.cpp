@@ -1,0 +1,114 @@
+#include "ai/EnemyCollection.h"
+#include "ai/EnemyFSM.h"
+#include "combat/player/FloatingJoystick.h"
+#include "combat/player/PlayerStatsHandler.h"
+#include "engine/core/Time.h"
+#include "flow/camera/CameraController2.h"
+#include "flow/levels/GameConnector.h"
+#include "flow/levels/LevelEndFunctions.h"
+#include "flow/levels/SmallCampaign.h"
+#include "flow/modes/GameModeController.h"
+
+namespace topfloor {
+namespace {
+
+using GameModes = SmallCampaign;
+
+TEST_F(GameModes, EachLevelRunsUnderTheModeThatItsContractGivesIt) {
+    Open(0, 0);
+    EXPECT_EQ(GameModeController::instance->GetActiveModeType(), GameModeType::Default);
+    EXPECT_TRUE(LevelStart::instance->GameStarted()) << "the tutorial starts at once";
+    Open(1, 1);
+    EXPECT_EQ(GameModeController::instance->GetActiveModeType(), GameModeType::Shop);
+    EXPECT_FALSE(LevelStart::instance->GameStarted()) << "a shop room is an offer, not play";
+}
+
+TEST_F(GameModes, TheLastBlowOnTheLastEnemyPlaysInSlowMotion) {
+    Open(1, 0);
+    const auto preHit = [](std::string_view guard) {
+        EnemyCollection::instance->RaisePrehitEvent(*Get<EnemyFSM>(guard));
+        return Time::Scale() < 1;
+    };
+    EXPECT_FALSE(preHit("GuardA")) << "another enemy is left";
+    Kill("GuardA");
+    EXPECT_FALSE(preHit("GuardB")) << "the last enemy can take more than this blow";
+    Get<Damageable>("GuardB")->DoDamage(1, {1, 0, 0}, {1, 0, 0});
+    ASSERT_EQ(Get<Damageable>("GuardB")->Health(), 1);
+    EXPECT_TRUE(preHit("GuardB"));
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.6f);
+    EXPECT_FLOAT_EQ(CameraController2::instance->TargetDistance(), 0.8f);
+}
+
+TEST_F(GameModes, AShopRoomWhoseOfferWasTakenIsSkippedAtOnce) {
+    Prefs::SetInt(LevelManager::proposalLevelKey, 1);
+    Prefs::SetInt(LevelManager::currentPackKey, 1);
+    Prefs::SetInt(LevelManager::currentLevelKey, 1);
+    Scenes::Load("levels/flowtest");
+    // The room's start asks for the next level at once, which has started by the frame after.
+    EXPECT_TRUE(PlayUntil([] { return LevelManager::instance && LevelManager::instance->CurrentLevel() == 2; }, 0.05f))
+        << "no wait and no transition";
+    EXPECT_EQ(Prefs::GetInt(LevelManager::currentLevelKey), 2);
+}
+
+TEST_F(GameModes, AShopRoomWithItsOfferDueShowsTheRoomAndThenMovesOn) {
+    Open(1, 1);
+    const Ref<FloatingJoystick> joystick = LevelStart::instance->joystick;
+    EXPECT_TRUE(joystick->blockInput);
+    EXPECT_TRUE(CameraController2::instance->proposalPlacement);
+    Play(2.5f);
+    EXPECT_EQ(LevelManager::instance->CurrentLevel(), 1) << "the agent looks round the room first";
+    ASSERT_TRUE(NextSceneLoaded());
+    EXPECT_EQ(LevelManager::instance->CurrentLevel(), 2);
+}
+
+TEST_F(GameModes, ABossLevelIsWonOnlyWhileTheAgentStands) {
+    Open(2, 1);
+    ASSERT_EQ(GameModeController::instance->GetActiveModeType(), GameModeType::Boss);
+    EXPECT_TRUE(LevelStart::instance->GameStarted());
+    GameConnector::PlayerStats()->Death(Vec3(0, 0, 1), false);
+    Step(2);
+    GameModeController::instance->WinLevel();
+    EXPECT_FALSE(LevelEndFunctions::instance->GameplayEnded()) << "a boss that falls after the agent wins nothing";
+    EXPECT_EQ(Prefs::GetInt(LevelManager::currentLevelKey), 0);
+
+    Open(2, 1);
+    GameModeController::instance->WinLevel();
+    EXPECT_TRUE(LevelEndFunctions::instance->GameplayEnded());
+    EXPECT_EQ(Prefs::GetInt(LevelManager::currentPackKey), 3) << "the contract's last level is won";
+    ASSERT_TRUE(NextSceneLoaded());
+    EXPECT_EQ(LevelManager::instance->CurrentPack(), 3);
+}
+
+/// The controller on its own, with a shop's rules only.
+class ModeController : public EngineTest {
+protected:
+    ModeController() {
+        RegisterGame(Use<ClassRegistry>());
+        LoadScene("- {name: Modes, GameModeController: {gameModes: [GameModeShop: {gameModeType: Shop}]}}");
+        modes = Get<GameModeController>("Modes");
+    }
+
+    Ref<GameModeController> modes;
+};
+
+TEST_F(ModeController, AModeThatTheLevelLacksAndAMissingActiveModeFailPlainly) {
+    Step();
+    modes->StartLevel();
+    modes->WinLevel();
+    EXPECT_EQ(modes->GetMode(GameModeType::Shop).GetGameModeType(), GameModeType::Shop);
+    try {
+        modes->GetMode(GameModeType::GemRush);
+        ADD_FAILURE() << "no gem rush here";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "No such type (GemRush) at gameModes");
+    }
+    try {
+        modes->GetActiveModeType();
+        ADD_FAILURE() << "nothing is active yet";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "No active currently");
+    }
+}
+
+} // namespace
+} // namespace topfloor
