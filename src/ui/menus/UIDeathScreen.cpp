@@ -92,9 +92,12 @@ Routine UIDeathScreen::Reveal() {
 }
 
 void UIDeathScreen::ShowProgress() {
+    // A scene played on its own, outside the campaign, has no contract to show.
+    const Ref<LevelPack> pack = LevelManager::instance ? LevelManager::instance->GetPack() : nullptr;
+    if (!pack) return;
     const LevelManager& levels = *LevelManager::instance;
     levelProgessBar->GetObject().SetActive(true);
-    levelProgessBar->Build(*levels.GetPack(), levels.currentPack, levels.currentLevel, false, true, false);
+    levelProgessBar->Build(*pack, levels.currentPack, levels.currentLevel, false, true, false);
     levelProgessBar->ChangeColors(blinkingColor, passedColor);
     Pop(*levelProgessBar);
 }

@@ -48,8 +48,11 @@ void UILastChancePopup::Awake() {
 
 void UILastChancePopup::Init() {
     reviveButton->autoScaleTime = reviveBeat;
-    const LevelManager& levels = *LevelManager::instance;
-    levelProgessNode->Build(*levels.GetPack(), levels.currentPack, levels.currentLevel, false, true, false);
+    // Outside the campaign there is no contract, and the strip stays empty.
+    if (const Ref<LevelPack> pack = LevelManager::instance ? LevelManager::instance->GetPack() : nullptr) {
+        const LevelManager& levels = *LevelManager::instance;
+        levelProgessNode->Build(*pack, levels.currentPack, levels.currentLevel, false, true, false);
+    }
     arrow->GetObject().SetActive(false);
     lineRT->GetObject().SetActive(false);
     levelProgessNode->ChangeColors(blinkingColor, passedColor);

@@ -78,6 +78,18 @@ TEST_F(DeathScreen, TheRevealEndsWithTheButtonsAndThenTheWayToStartAgain) {
     EXPECT_EQ(Offers(), 1);
 }
 
+TEST_F(DeathScreen, OutsideTheCampaignTheScreenComesWithoutAContractStrip) {
+    LoadScreens("{template: ui/menus/death_screen}", R"(
+        {name: Levels, LevelManager: {}}, {name: Connector, GameConnector: {}}, {name: End, LevelEndFunctions: {}})");
+    Get<UIDeathScreen>("DeathScreen")->Appear();
+    Play(2);
+    EXPECT_FALSE(Active("DeathScreen/Strip"));
+    EXPECT_TRUE(Active("DeathScreen/Buttons"));
+    // A scene played on its own is on its first floor, and plays itself again.
+    TapOn("Buttons/StartAgain");
+    Step(2);
+}
+
 TEST_F(DeathScreen, AnAdvertClosedEarlyGrantsNothingAndAWatchedOnePlaysTheFloorAgain) {
     DieOn(2);
     Play(2);

@@ -2,6 +2,7 @@
 #include "engine/storage/Prefs.h"
 #include "sdk/Sdk.h"
 #include "ui/menus/MenuFixture.h"
+#include "ui/menus/UICustomRateUs.h"
 #include "ui/menus/UIRateUsScreen.h"
 
 namespace topfloor {
@@ -76,6 +77,22 @@ TEST_F(RateUs, RatingWithoutAStorePageInTheBuildOpensNothingAndCloses) {
     int prompts = 0;
     for (const Sdk::Request& request : Sdk::Requests()) prompts += request.operation == "ShowRateApp";
     EXPECT_EQ(prompts, 2) << "asked for the SDK's prompt as it showed and again on the rate button";
+}
+
+TEST_F(RateUs, ThePlainPanelRemembersThatItWasShownAndGoesEitherWay) {
+    LoadScreens("{name: Plain, active: false, RectTransform: {}, UICustomRateUs: {}}");
+    const Ref<UICustomRateUs> panel = Get<UICustomRateUs>("Plain");
+    EXPECT_FALSE(UICustomRateUs::isRateShown());
+    panel->ShowRatePopup();
+    EXPECT_TRUE(Active("Plain"));
+    EXPECT_EQ(Prefs::GetInt("rate_shown"), 1);
+    EXPECT_FALSE(UIRateUsScreen::IsRateShown()) << "the two remember apart";
+    panel->NoRate();
+    EXPECT_FALSE(Active("Plain"));
+    panel->Appear();
+    panel->RateUs();
+    EXPECT_FALSE(Active("Plain"));
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
 } // namespace
