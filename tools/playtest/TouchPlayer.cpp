@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyFSM.h"
@@ -64,9 +65,9 @@ constexpr float nudgeTime = 0.5f;
 constexpr std::array preferred = {"continue", "revive", "claim", "collect", "next", "play",    "start", "close",
                                   "later",    "no",     "skip",  "ok",      "tap",  "restart", "again"};
 /// What is never tapped: by the button's name, the store page of the rating, shops and outfits; by the panel that it
-/// lies on, settings, the pause and the developer's panel.
+/// lies on, settings, the pause, the developer's panel, and an advert, which is watched to its end.
 constexpr std::array avoidedNames = {"rate", "shop", "outfit", "custom", "sound", "vibration", "setting", "pause"};
-constexpr std::array avoidedPanels = {"setting", "pause", "debug"};
+constexpr std::array avoidedPanels = {"setting", "pause", "debug", "advert"};
 
 bool Says(const std::string& text, std::string_view word) {
     return text.find(word) != std::string::npos;
@@ -115,7 +116,6 @@ void TouchPlayer::NoteOutcomes() {
         levelEnd = ends.Get();
         counted = false;
         wasDead = false;
-        continuedHere = false;
         corners.clear();
         givenUp.clear();
         chosenGuard = nullptr;
@@ -132,6 +132,7 @@ void TouchPlayer::NoteOutcomes() {
     if (!counted && ends->GameplayEnded() && !dead) {
         counted = true;
         ++levelsWon;
+        continuedIn.clear();
         ++modes[modeName.empty() ? "Default" : modeName];
         Log::Info("playtest: won {}", Scenes::Active()->Path());
     }
@@ -144,6 +145,8 @@ void TouchPlayer::Frame(float deltaTime) {
         return;
     }
     if (InPlay()) {
+        // Back in play after a death: the last choice made on the death screen was the way out.
+        if (!wayOut.empty()) waysOut.push_back(std::exchange(wayOut, {}));
         screenCalm = 0;
         Steer(deltaTime);
     } else {
@@ -175,6 +178,8 @@ void TouchPlayer::TapScreens(float deltaTime) {
         std::string path;
         int rank;
     };
+    // A level continued once is restarted at its next death, so that a level too hard to live through still ends.
+    const bool continuedHere = !continuedIn.empty() && continuedIn == Scenes::Active()->Path();
     std::optional<Candidate> best;
     for (const Ref<Button>& button : FindComponents<Button>()) {
         if (!button->IsEnabled() || !button->IsInteractable()) continue;
@@ -206,10 +211,9 @@ void TouchPlayer::TapScreens(float deltaTime) {
     screenCalm = 0;
     if (wasDead) {
         const bool continuing = Says(best->name, "continue") || Says(best->name, "revive");
-        if (continuing) continuedHere = true;
-        if (continuing || Says(best->name, "restart") || Says(best->name, "again")) {
-            waysOut.push_back(continuing ? "continue" : "restart");
-        }
+        if (continuing) continuedIn = Scenes::Active()->Path();
+        if (continuing) wayOut = "continue";
+        if (Says(best->name, "restart") || Says(best->name, "again") || Says(best->name, "lose")) wayOut = "restart";
     }
     Log::Info("playtest: tapping {}", best->path);
     lastTapped = best->path;

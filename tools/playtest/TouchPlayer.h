@@ -31,7 +31,7 @@ public:
     int Deaths() const { return deaths; }
     /// Levels won, by the name of the mode that they were played under.
     const std::map<std::string, int>& Modes() const { return modes; }
-    /// How the player got out of each death: "continue" or "restart".
+    /// How the player got back into play after each death: "continue" or "restart".
     const std::vector<std::string>& WaysOut() const { return waysOut; }
 
 private:
@@ -59,12 +59,15 @@ private:
     int tapFrames = 0;
     float screenCalm = 0;
     std::string lastTapped;
+    /// The choice taken on the death screen, until play resumes.
+    std::string wayOut;
 
     // What the level looked like last frame.
     const void* levelEnd = nullptr;
     bool counted = false;
     bool wasDead = false;
-    bool continuedHere = false;
+    /// The level last continued after a death, until it is won.
+    std::string continuedIn;
     std::string modeName;
 
     // Planning.

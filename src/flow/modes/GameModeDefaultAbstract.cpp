@@ -112,6 +112,10 @@ void GameModeDefaultAbstract::DisableProgressBar() {
 
 void GameModeDefaultAbstract::OnElevatorEnter() {
     GameModeWithEndElevator::OnElevatorEnter();
+    AfterGameplayEnds();
+}
+
+void GameModeDefaultAbstract::AfterGameplayEnds() {
     const bool last = levelManager->IsLastLevel();
     if (levelManager->IsTutorial()) {
         if (!last) return;

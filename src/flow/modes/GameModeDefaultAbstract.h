@@ -42,6 +42,9 @@ protected:
     virtual void OnPreHit(EnemyFSM& enemy);
     /// The stick showed up: the contract's strip goes a second later.
     void DisableProgressBar();
+    /// What follows the end of the gameplay at the exit: the tutorial's last screens, or the contract's strip marked
+    /// done; a mode that ends the gameplay its own way calls it after.
+    void AfterGameplayEnds();
     /// Whether the contract's offer comes before this level.
     bool ProposalDue() const;
 

@@ -1,11 +1,15 @@
 #include "combat/player/Character.h"
+#include "combat/player/PlayerControls2.h"
 #include "combat/player/PlayerStatsHandler.h"
 #include "engine/core/Time.h"
+#include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelStart.h"
 #include "flow/levels/SmallCampaign.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/menus/UIDeathScreen.h"
 
 namespace topfloor {
 namespace {
@@ -27,10 +31,19 @@ int SavedLevel() {
 }
 
 TEST_F(LevelRoad, AWonLevelIsSavedAtTheExitAndTheNextLoadsOnceTheCabinHasRisen) {
+    TakeTheOffer();
     Open(1, 0);
     ASSERT_TRUE(LevelStart::instance->GameStarted());
+    const Ref<LevelEndFunctions> ends = LevelEndFunctions::instance;
+    std::vector<std::string> heard;
+    ends->EventGameplayFinished += {ends, [&heard] { heard.push_back("finished"); }};
+    ends->EventLevelEnd +=
+        {ends, [&heard] {
+             heard.push_back(GameConnector::PlayerControls()->IsEnabled() ? "end, controls on" : "end, controls off");
+         }};
     LevelEndNode::instance->GoInside();
-    EXPECT_TRUE(LevelEndFunctions::instance->GameplayEnded());
+    EXPECT_THAT(heard, testing::ElementsAre("finished", "end, controls off"));
+    EXPECT_TRUE(ends->GameplayEnded());
     EXPECT_EQ(SavedLevel(), 1) << "saved before any result screen";
     EXPECT_EQ(LevelManager::instance->CurrentLevel(), 0) << "memory stays on the level being won";
     EXPECT_EQ(Analytics("level_completed").size(), 1u);
@@ -63,6 +76,7 @@ TEST_F(LevelRoad, ADeathSavesTheContractsStartAndAContinuePlaysTheSameLevelAgain
     EXPECT_FALSE(Prefs::HasKey("kStartedLevel")) << "the replay reports its start again";
     EXPECT_EQ(LevelManager::instance->CurrentLevel(), 1) << "memory keeps the lost level for a continue";
     EXPECT_EQ(Analytics("level_failed").size(), 1u);
+    EXPECT_TRUE(UIConnector::GetDeathScreen()->GetObject().IsActive());
 
     LevelEndFunctions::instance->ContinueLevelOnDeath();
     EXPECT_EQ(SavedLevel(), 1);
@@ -71,6 +85,17 @@ TEST_F(LevelRoad, ADeathSavesTheContractsStartAndAContinuePlaysTheSameLevelAgain
     EXPECT_EQ(LevelManager::instance->CurrentLevel(), 1);
     Play(0.2f);
     EXPECT_EQ(Analytics("level_started").size(), 2u);
+}
+
+TEST_F(LevelRoad, TheCameraWatchesTheBodyFallBeforeTheViewFreezes) {
+    Open(2, 1);
+    Die();
+    EXPECT_FALSE(GameConnector::Player()->IsEnabled());
+    EXPECT_EQ(CameraController2::instance->target, GameConnector::Player()->RootBone());
+    Play(0.5f);
+    EXPECT_TRUE(CameraController2::instance->IsEnabled());
+    // 1.2 s of game time, which the slow motion of the fall stretches.
+    EXPECT_TRUE(PlayUntil([] { return !CameraController2::instance->IsEnabled(); }, 5));
 }
 
 TEST_F(LevelRoad, GivingUpRestartsTheContractWithoutItsPurchasesOrOffer) {
@@ -89,6 +114,7 @@ TEST_F(LevelRoad, GivingUpRestartsTheContractWithoutItsPurchasesOrOffer) {
 }
 
 TEST_F(LevelRoad, ADeathAfterTheLevelWasWonLosesNothing) {
+    TakeTheOffer();
     Open(1, 0);
     LevelEndNode::instance->GoInside();
     // A shot still in flight reaches the agent in the cabin.

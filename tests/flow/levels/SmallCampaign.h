@@ -85,6 +85,9 @@ Flow:
         Reopen();
     }
 
+    /// Counts the contract's offer as taken at its first level, so that the main menu does not come before it.
+    static void TakeTheOffer() { Prefs::SetInt(LevelManager::proposalLevelKey, 0); }
+
     /// Loads the room again, at what is saved.
     void Reopen() {
         Scenes::Load("levels/flowtest");

@@ -3,6 +3,7 @@
 #include "combat/player/FloatingJoystick.h"
 #include "combat/player/PlayerStatsHandler.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelEndFunctions.h"
@@ -23,7 +24,24 @@ TEST_F(GameModes, EachLevelRunsUnderTheModeThatItsContractGivesIt) {
     EXPECT_FALSE(LevelStart::instance->GameStarted()) << "a shop room is an offer, not play";
 }
 
+TEST_F(GameModes, TheGoalCounterCountsTheEnemiesLeftAndTicksAfterTheLast) {
+    TakeTheOffer();
+    Open(1, 0);
+    const auto count = [] { return Get<Text>("Count")->GetText(); };
+    ASSERT_TRUE(Named("GoalCounter").IsActive());
+    EXPECT_EQ(count(), "2");
+    Kill("GuardA");
+    EXPECT_EQ(count(), "1");
+    Play(1);
+    EXPECT_FALSE(Named("Tick").IsActive()) << "one is left";
+    Kill("GuardB");
+    EXPECT_EQ(count(), "0");
+    EXPECT_FALSE(Named("Tick").IsActive()) << "the tick waits for the count's bump";
+    EXPECT_TRUE(PlayUntil([] { return Named("Tick").IsActive(); }, 2));
+}
+
 TEST_F(GameModes, TheLastBlowOnTheLastEnemyPlaysInSlowMotion) {
+    TakeTheOffer();
     Open(1, 0);
     const auto preHit = [](std::string_view guard) {
         EnemyCollection::instance->RaisePrehitEvent(*Get<EnemyFSM>(guard));
