@@ -75,7 +75,8 @@ void ElevatorEnd::UpdateActivity() {
 }
 
 void ElevatorEnd::SetupOnFailedEnter(const std::string& problem) {
-    (void)problem;
+    if (!UIConnector::instance) return;
+    if (const Ref<UIGameMenu> hud = UIConnector::GetGameMenu()) hud->SetFlyingMessage(Vec3(0), problem);
 }
 
 void ElevatorEnd::TakeUnitInside(IEnterEndNode& unit, Vec3 destinationLocalPos, float destinationEulerY,

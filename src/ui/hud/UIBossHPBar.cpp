@@ -1,6 +1,8 @@
 #include "ui/hud/UIBossHPBar.h"
 
 #include "engine/ui/Image.h"
+#include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelsFlow.h"
 
 namespace topfloor {
 
@@ -22,7 +24,11 @@ void UIBossHPBar::Describe(Fields<UIBossHPBar>& fields) {
     fields.Add("bossImage", &UIBossHPBar::bossImage);
 }
 
-void UIBossHPBar::Start() {}
+void UIBossHPBar::Start() {
+    // A contract that names no boss picture keeps the bar's own.
+    const Ref<LevelPack> pack = LevelManager::instance ? LevelManager::instance->GetPack() : nullptr;
+    if (bossImage && pack && pack->GetBossAvatar()) bossImage->SetSprite(pack->GetBossAvatar());
+}
 
 void UIBossHPBar::SetHealth(float current, float max, bool damage) {
     barImage->SetFillAmount(current / max);

@@ -16,6 +16,9 @@ class UIButton : public Button, public IPointerExitHandler {
 public:
     static void Describe(Fields<UIButton>& fields);
 
+    /// The button scales its visuals itself, so the toolkit leaves its scale alone.
+    UIButton() { pressedScale = 1; }
+
     /// Puts the visuals at `scaleReference` and starts or ends the pulse as `autoScale` now says. Call it only while
     /// the button is active, since the pulse is a routine.
     void UpdateButton();
@@ -63,6 +66,8 @@ private:
 class UIButtonFalling : public Button {
 public:
     static void Describe(Fields<UIButtonFalling>& fields);
+
+    UIButtonFalling() { pressedScale = 1; }
 
     /// As `UIButton::UpdateButton`.
     void UpdateButton();

@@ -5,6 +5,7 @@
 #include "ui/hud/UIConnector.h"
 #include "ui/hud/UICurrencyNode2.h"
 #include "ui/hud/UILevelProgessNode.h"
+#include "ui/menus/UITransition.h"
 
 namespace topfloor {
 
@@ -24,6 +25,7 @@ void UIController::Awake() {
         flash->GetObject().SetActive(true);
         flash->SetEnabled(false);
     }
+    if (_connector && _connector->UITransition()) _connector->UITransition()->GetObject().SetActive(true);
 }
 
 } // namespace topfloor

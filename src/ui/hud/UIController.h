@@ -11,7 +11,8 @@ class UICurrencyNode2;
 class UILevelProgessNode;
 
 /// The canvas's own controller. When the canvas wakes it switches on what is always there (the stick, the gold
-/// counter, the flash, the screen transition) and leaves every other screen as the scene has it.
+/// counter, the flash, the screen transition) and leaves every other screen as the scene has it. It sits beside the
+/// registry, whose screens it reaches.
 class UIController : public SingletonMono<UIController> {
 public:
     static void Describe(Fields<UIController>& fields);

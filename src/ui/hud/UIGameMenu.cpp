@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/levels/LevelProgressNodeHandler.h"
 #include "ui/hud/AmmoCounterNode.h"
 #include "ui/hud/UIKillText.h"
 #include "ui/hud/UIWeaponButtonNode.h"
@@ -54,6 +55,7 @@ void UIGameMenu::Describe(Fields<UIGameMenu>& fields) {
     fields.Add("holdColorDark", &UIGameMenu::holdColorDark);
     fields.Add("weaponButton", &UIGameMenu::weaponButton);
     fields.Add("weaponCounter", &UIGameMenu::weaponCounter);
+    fields.Add("levelProgressNode", &UIGameMenu::levelProgressNode);
     fields.Add("floatingJoystick", &UIGameMenu::floatingJoystick);
     fields.Add("animationComingSoon", &UIGameMenu::animationComingSoon);
     fields.Add("soonShift", &UIGameMenu::soonShift);

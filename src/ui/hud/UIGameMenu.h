@@ -12,6 +12,7 @@ class AmmoCounterNode;
 class CanvasGroup;
 class FloatingJoystick;
 class Image;
+class LevelProgressNodeHandler;
 class RectTransform;
 class Text;
 class UIKillText;
@@ -74,6 +75,8 @@ private:
     Color holdColorDark{1, 1, 1, 0.85f};
     Ref<UIWeaponButtonNode> weaponButton;
     Ref<AmmoCounterNode> weaponCounter;
+    /// The level's handler of the progress strip; the display itself leaves the strip to the game modes.
+    Ref<LevelProgressNodeHandler> levelProgressNode;
     Ref<FloatingJoystick> floatingJoystick;
     /// What a flying message copies: an object with one text somewhere below it, that moves by its own animation.
     Ref<SceneObject> animationComingSoon;

@@ -54,6 +54,8 @@ void UILevelProgessNode::Build(const LevelPack& pack, int currentPack, int curre
         icon->SetState(state, 0);
         icons.push_back(icon);
     }
+    // A contract that names no boss picture keeps the strip's own.
+    if (portraitIcon && pack.GetBossAvatar()) portraitIcon->SetSprite(pack.GetBossAvatar());
 }
 
 void UILevelProgessNode::Fade(bool appear, bool finished) {

@@ -20,10 +20,19 @@ public:
     std::optional<bool> remembered;
 };
 
+/// Writes down which objects a pressed finger left.
+class Leaves : public Behaviour, public IPointerExitHandler {
+public:
+    static void Describe(Fields<Leaves>&) {}
+    void OnPointerExit(PointerEventData&) override { left.push_back(GetObject().Name()); }
+
+    static inline std::vector<std::string> left;
+};
+
 class PointerEvents : public InterfaceTest {
 protected:
     void SetUp() override {
-        Register<Tally>();
+        Register<Tally, Leaves>();
         UseScreen(1080, 1920);
     }
 };
@@ -134,6 +143,38 @@ TEST_F(PointerEvents, ASliderFollowsTheFingerAndMovesItsFill) {
     Lift();
     Step();
     EXPECT_THAT(Get<RectTransform>("Fill")->AnchorMax(), IsNear2({1, 1}));
+}
+
+TEST_F(PointerEvents, AFingerThatSlidesOffTellsWhatItLeftInnermostFirst) {
+    LoadScene(R"(
+        - name: Screen
+          RectTransform: {}
+          Canvas: {}
+          children:
+            - name: Panel
+              RectTransform: {sizeDelta: [600, 600]}
+              Image: {}
+              Leaves: {}
+              children:
+                - {name: Play, RectTransform: {sizeDelta: [200, 200]}, Image: {}, Leaves: {}}
+    )");
+    Step();
+    Leaves::left.clear();
+    Press({540, 960});
+    Step();
+    MoveTo({540, 1150});
+    Step();
+    EXPECT_THAT(Leaves::left, testing::ElementsAre("Play")) << "still on the panel";
+    MoveTo({540, 1700});
+    Step();
+    MoveTo({540, 1800});
+    Step();
+    EXPECT_THAT(Leaves::left, testing::ElementsAre("Play", "Panel")) << "each is left once";
+    Lift();
+    Step();
+    MoveTo({540, 960});
+    Step();
+    EXPECT_EQ(Leaves::left.size(), 2u) << "a lifted finger leaves nothing";
 }
 
 class Scrolling : public PointerEvents {

@@ -137,5 +137,15 @@ TEST_F(StartUp, TheAverageRateChoosesTheQualityLevel) {
     for (const auto& [fps, result] : cases) EXPECT_EQ(BenchmarkScene::Classify(fps), result) << fps;
 }
 
+/// The game as it launches, with all of its own content.
+class FirstLaunch : public EngineTest {};
+
+TEST_F(FirstLaunch, AFreshInstallIsMeasuredAndOpensTheTutorialsFirstFloor) {
+    StartGame();
+    engine->ApplySceneRequests();
+    ASSERT_TRUE(PlayUntil([] { return Scenes::Active()->Path() == "levels/tutorial_1"; }, 6));
+    EXPECT_EQ(Prefs::GetInt(GameStartCustom::BENCHMARK_NEEDED, -1), 0);
+}
+
 } // namespace
 } // namespace topfloor

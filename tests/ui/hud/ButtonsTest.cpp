@@ -28,20 +28,20 @@ protected:
                 - name: Play
                   RectTransform: {anchoredPosition: [-300, 0], sizeDelta: [260, 200]}
                   Image: {}
-                  UIButton: {scaleObjects: [Face], pressedScale: 1}
+                  UIButton: {scaleObjects: [Face]}
                   children:
                     - {name: Face, RectTransform: {anchoredPosition: [0, 10], sizeDelta: [280, 180]},
                        Image: {raycastTarget: false}}
                 - name: Shaky
                   RectTransform: {sizeDelta: [260, 200]}
                   Image: {}
-                  UIButton: {scaleObjects: [ShakyFace], scaleIfDisabled: true, pressedScale: 1}
+                  UIButton: {scaleObjects: [ShakyFace], scaleIfDisabled: true}
                   children:
                     - {name: ShakyFace, RectTransform: {}, Image: {raycastTarget: false}}
                 - name: Fall
                   RectTransform: {anchoredPosition: [300, 0], sizeDelta: [260, 200]}
                   Image: {}
-                  UIButtonFalling: {scaleObjects: [FallFace], pressedScale: 1}
+                  UIButtonFalling: {scaleObjects: [FallFace]}
                   children:
                     - {name: FallFace, RectTransform: {}, Image: {raycastTarget: false}}
         )");

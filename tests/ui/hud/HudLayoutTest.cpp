@@ -1,12 +1,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/Game.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Capture.h"
-#include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -23,7 +21,8 @@
 namespace topfloor {
 namespace {
 
-/// The range as the game opens it, with every part of the display on that a level can show at once.
+/// The range as the game opens it on a contract's second level, with every part of the display on that a level can show
+/// at once.
 class HudLayout : public EngineTest {
 protected:
     void Open(glm::ivec2 size) {
@@ -36,12 +35,11 @@ protected:
                             {scene: levels/range}, {scene: levels/range}, {scene: levels/range}]
         )");
         std::ofstream(DataDirectory() / "remote-config.json") << R"({"game_settings": {"meta_mode": 2}})";
-        Prefs::SetInt(LevelManager::currentLevelKey, 0);
+        // Past the contract's first level, whose main menu waits for a tap.
+        Prefs::SetInt(LevelManager::currentLevelKey, 1);
         Prefs::SetInt(LevelManager::currentPackKey, 4);
         Prefs::SetInt("G_Ammo", 7);
-        StartGame();
-        engine->ApplySceneRequests();
-        ASSERT_TRUE(PlayUntil([] { return Scenes::Active()->Path() == "levels/range"; }, 2));
+        ASSERT_TRUE(StartGameAt("levels/range"));
         // Past the first 2 s, in which no word of a kill streak shows.
         Play(2.1f);
         Named("GoalCounter").SetActive(true);

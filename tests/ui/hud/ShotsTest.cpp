@@ -1,12 +1,10 @@
 #include <fstream>
 
-#include "app/Game.h"
 #include "combat/player/PlayerStatsHandler.h"
 #include "economy/PlayerInventory.h"
 #include "economy/PlayerItem.h"
 #include "economy/outfits/CharacterCustomization.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,20 +19,20 @@
 namespace topfloor {
 namespace {
 
-/// The range as the game opens it, with the shots limited: 2 shows the pips, 1 the weapon button.
+/// The range as the game opens it on a contract's second level, with the shots limited: 2 shows the pips, 1 the weapon
+/// button.
 class Shots : public EngineTest {
 protected:
     void Open(int metaMode, int ammo, std::string_view secondaryWeapon = {}) {
         std::ofstream(DataDirectory() / "remote-config.json")
             << R"({"game_settings": {"meta_mode": )" << metaMode << "}}";
-        Prefs::SetInt(LevelManager::currentLevelKey, 0);
+        // Past the contract's first level, whose main menu waits for a tap.
+        Prefs::SetInt(LevelManager::currentLevelKey, 1);
         Prefs::SetInt(LevelManager::currentPackKey, 4);
         Prefs::SetInt(PlayerInventory::PREF_AMMO, ammo);
         if (!secondaryWeapon.empty())
             Prefs::SetString(PlayerInventory::PREF_SECONDARY_WEAPON, std::string(secondaryWeapon));
-        StartGame();
-        engine->ApplySceneRequests();
-        ASSERT_TRUE(PlayUntil([] { return Scenes::Active()->Path() == "levels/range"; }, 2));
+        ASSERT_TRUE(StartGameAt("levels/range"));
         Play(0.5f);
         stats = GameConnector::PlayerStats();
     }
