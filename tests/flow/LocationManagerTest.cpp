@@ -104,7 +104,8 @@ Flow:
             {template: loc/pair, name: Pair, MeshFilter: {mesh: rooms/plant},
              MeshRenderer: {materials: [materials/wall, materials/wall]},
              LocationSpecific: {changeType: MeshMat, matRenderer: Pair, meshFilter: Pair}},
-            {template: loc/lamp, name: Unmatched, LocationSpecific: {uniqueString: chandelier}})";
+            {template: loc/lamp, name: Unmatched, LocationSpecific: {uniqueString: chandelier}},
+            {template: loc/sign, name: Bare, LocationSpecific: {changeType: MeshMat}})";
         return markers;
     }
 
@@ -116,7 +117,7 @@ Flow:
 TEST_F(Locations, MarkedObjectsAreReplacedRemovedOrReshapedAndTheReplacementsRecorded) {
     Wake(1, AllMarkers());
     const Ref<LocationManager> dresser = Dresser();
-    EXPECT_EQ(dresser->allLocObjs.size(), 6u);
+    EXPECT_EQ(dresser->allLocObjs.size(), 7u);
 
     // The lamp's first entry wins: a plant, where the lamp stood, at its own scale, under the same parent.
     ASSERT_EQ(dresser->changedObjects.size(), 2u);
@@ -144,6 +145,8 @@ TEST_F(Locations, MarkedObjectsAreReplacedRemovedOrReshapedAndTheReplacementsRec
     EXPECT_EQ(Get<MeshRenderer>("Pair")->SharedMaterial(), LoadAsset<Material>("materials/wall").Get());
     EXPECT_EQ(Get<MeshFilter>("Pair")->SharedMesh(), LoadAsset<Mesh>("rooms/desk").Get());
     EXPECT_TRUE(Named("Unmatched").IsActiveSelf()) << "an id without an entry keeps its object";
+    // A mesh-and-material marker with nothing to change is left as it is, and the others go on.
+    EXPECT_TRUE(Named("Bare").IsActiveSelf());
 
     Step();
     EXPECT_FALSE(FindObject("Room/Lamp"));

@@ -216,7 +216,6 @@ void TouchPlayer::TapScreens(float deltaTime) {
         if (Says(best->name, "restart") || Says(best->name, "again") || Says(best->name, "lose")) wayOut = "restart";
     }
     Log::Info("playtest: tapping {}", best->path);
-    lastTapped = best->path;
     Input::PressFinger(tappingFinger, best->point);
     tapFrames = tapLength;
 }

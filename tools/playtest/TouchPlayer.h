@@ -58,7 +58,6 @@ private:
     /// A tap in progress: frames left until the finger lifts.
     int tapFrames = 0;
     float screenCalm = 0;
-    std::string lastTapped;
     /// The choice taken on the death screen, until play resumes.
     std::string wayOut;
 

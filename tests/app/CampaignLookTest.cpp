@@ -1,0 +1,40 @@
+#include "engine/content/AssetLibrary.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/storage/Prefs.h"
+#include "flow/levels/LevelManager.h"
+#include "support/EngineTest.h"
+
+namespace topfloor {
+namespace {
+
+class CampaignLook : public EngineTest {};
+
+/// The office tower's floors and walls, and the sky's light, as the contract's variant paints them when a floor wakes.
+TEST_F(CampaignLook, EachContractOfTheTowerWakesInItsOwnLight) {
+    struct Case {
+        int pack;
+        const char* tint;
+        const char* sky;
+    };
+    // The tutorial, then the tower's contracts: morning, noon, dusk, and morning again.
+    const Case cases[] = {
+        {0, "fff3e3", "b8a898"}, {1, "fff3e3", "b8a898"}, {2, "f4f8ff", "a0b2cc"},
+        {3, "f6e0e4", "b09ab4"}, {4, "fff3e3", "b8a898"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pack);
+        if (c.pack > 0) Restart();
+        Prefs::SetInt(LevelManager::currentPackKey, c.pack);
+        Prefs::SetInt(LevelManager::currentLevelKey, 1);
+        ASSERT_TRUE(StartGameAt(c.pack == 0 ? "levels/tutorial_2" : "levels/tower_2"));
+        Step();
+        const auto near = [](Color a, Color b) { return Length(Vec4(a.r - b.r, a.g - b.g, a.b - b.b, 0)) < 0.01f; };
+        const Color tint = LoadAsset<Material>("materials/level/office_plan")->GetColor("_Color");
+        EXPECT_TRUE(near(tint, *Color::FromHex(c.tint))) << tint.r << " " << tint.g << " " << tint.b;
+        EXPECT_TRUE(near(RenderSettings::AmbientSkyColor(), *Color::FromHex(c.sky)));
+    }
+}
+
+} // namespace
+} // namespace topfloor
