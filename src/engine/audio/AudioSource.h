@@ -16,6 +16,8 @@ public:
     void Play();
     void Stop() { playing = nullptr; }
     bool IsPlaying() const { return playing.IsSet(); }
+    /// Seconds into the clip that is playing.
+    float Time() const { return time; }
 
     /// What Play will play.
     Ref<AudioClip> clip;
