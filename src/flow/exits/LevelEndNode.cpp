@@ -4,6 +4,8 @@
 
 #include "ai/EnemyCollection.h"
 #include "debugdraw/DDraw.h"
+#include "debugdraw/WireBox.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "flow/levels/GameConnector.h"
@@ -145,6 +147,13 @@ void LevelEndNode::TakeUnitInside(IEnterEndNode& unit, Vec3 destinationLocalPos,
                                  }}));
     walk.Append(turn(destinationEulerY, lastTurnTime));
     walk.OnComplete({this, [user] { user->eventRotatedInside()(); }});
+}
+
+void LevelEndNode::LateUpdate() {
+    if (!Application::Settings().developer) return;
+    const Vec3 node = GetTransform().Position();
+    for (const Vec3& offset : {relativeCharPos0, relativeCharPos1})
+        DrawWireBox(node + offset, Quat(1, 0, 0, 0), Vec3(waypointMarkSize), {colors::red, 0});
 }
 
 } // namespace topfloor

@@ -53,6 +53,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    /// With the developer's tools on, marks the two waypoints that the agent walks through on the way in.
+    void LateUpdate() override;
 
     virtual void SetupAfterEnterEvent() = 0;
     virtual void SetupOnFailedEnter(const std::string& problem) = 0;
@@ -68,6 +70,8 @@ private:
     void OnPreHit(EnemyFSM& target);
     void OnKill(EnemyFSM& killed);
     void StopHitting();
+
+    static constexpr float waypointMarkSize = 0.5f;
 
     float charPos0Speed = 1;
     float charPos1Speed = 1;

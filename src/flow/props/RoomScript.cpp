@@ -3,6 +3,7 @@
 #include <array>
 
 #include "debugdraw/DDraw.h"
+#include "debugdraw/WireBox.h"
 #include "engine/core/Application.h"
 
 namespace topfloor {
@@ -53,19 +54,7 @@ void RoomScript::DrawOutline() const {
     const Vec3 half = scale * 0.5f;
     const auto place = [&](Vec3 local) { return middle + turn * local; };
 
-    const Color box = colors::blue;
-    for (int i = 0; i < 4; ++i) {
-        // The four corners of a face, walked round, and the edges between the faces.
-        const float sx[] = {-1, 1, 1, -1};
-        const float sz[] = {-1, -1, 1, 1};
-        const int j = (i + 1) % 4;
-        for (const float sy : {-1.f, 1.f}) {
-            DDraw::DrawLine(place({sx[i] * half.x, sy * half.y, sz[i] * half.z}),
-                            place({sx[j] * half.x, sy * half.y, sz[j] * half.z}), box, 0);
-        }
-        DDraw::DrawLine(place({sx[i] * half.x, -half.y, sz[i] * half.z}),
-                        place({sx[i] * half.x, half.y, sz[i] * half.z}), box, 0);
-    }
+    DrawWireBox(middle, turn, scale, {colors::blue, 0});
 
     const auto ground = [&](int n) {
         const Vec2 point = GetPoint(n);

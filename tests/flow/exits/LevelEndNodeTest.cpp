@@ -2,6 +2,8 @@
 #include "ai/Register.h"
 #include "ai/TestEnemy.h"
 #include "combat/Register.h"
+#include "debugdraw/DDraw.h"
+#include "engine/render/DebugLines.h"
 #include "flow/exits/LevelEndNode.h"
 #include "support/EngineTest.h"
 
@@ -140,6 +142,21 @@ TEST_F(ExitNode, AClosedExitRefusesAtOnceThenEveryFiveSeconds) {
     exit->GoInside();
     EXPECT_THAT(exit->diary, testing::ElementsAre("off", "refused: FIND THE HOSTAGES!", "refused: FIND THE HOSTAGES!",
                                                   "on", "setup with 0"));
+}
+
+class ExitNodeMarks : public EngineTest {};
+
+TEST_F(ExitNodeMarks, OnlyTheDeveloperSeesABoxAtEachOfTheTwoWaypoints) {
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer" : "player");
+        Restart([developer](LaunchSettings& settings) { settings.developer = developer; });
+        Register<DDraw, DiaryExit>();
+        LoadScene(R"([{name: Debug, DDraw: {}},
+            {name: Exit, at: [0, 0, 10], DiaryExit: {relativeCharPos0: [0, 0, -2], relativeCharPos1: [2, 0, -2]}}])");
+        Step(2);
+        // Twelve edges a box.
+        EXPECT_EQ(Use<DebugLines>().Count(), developer ? 24u : 0u);
+    }
 }
 
 } // namespace
