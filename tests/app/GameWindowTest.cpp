@@ -93,7 +93,7 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
 
 class GameWindow : public EngineTest {};
 
-TEST_F(GameWindow, TheGameOpensTheRangeInARealWindowStartsPlayAndTakesADrag) {
+TEST_F(GameWindow, AFreshGameOpensTheTutorialInARealWindowStartsPlayAndTakesADrag) {
     // A display of its own: Xvfb takes a free number and writes it down.
     int numberPipe[2];
     ASSERT_EQ(pipe(numberPipe), 0);
@@ -126,7 +126,7 @@ TEST_F(GameWindow, TheGameOpensTheRangeInARealWindowStartsPlayAndTakesADrag) {
         },
         20s));
     ASSERT_FALSE(game.Finished()) << ReadFile(gameLog);
-    // The range reports the start of its level a tenth of a second into play.
+    // Through the splash and the benchmark, the first tutorial floor reports its start a tenth of a second into play.
     const auto started = [&] {
         return ReadFile(dataDirectory / "analytics.jsonl").find("level_started") != std::string::npos;
     };
