@@ -1,0 +1,116 @@
+#include "combat/perks/DisguisePerk.h"
+#include "combat/perks/ExtraLifePerk.h"
+#include "combat/player/Character.h"
+#include "combat/player/KeyOnCharacter.h"
+#include "combat/player/PlayerStatsHandler.h"
+#include "economy/ItemsCollection.h"
+#include "economy/PlayerInventory.h"
+#include "engine/core/Time.h"
+#include "flow/levels/GameConnector.h"
+#include "flow/levels/LevelEndFunctions.h"
+#include "flow/levels/SmallCampaign.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/menus/UIDeathScreen.h"
+
+namespace topfloor {
+namespace {
+
+/// The small campaign's room, opened with perks taken from the save as a player who bought them would have.
+class PerksInLevel : public SmallCampaign {
+protected:
+    void OpenWith(std::initializer_list<std::string_view> perkIds, int pack = 1, int level = 0) {
+        int slot = 0;
+        for (const std::string_view id : perkIds) {
+            Prefs::SetString(std::string(PlayerInventory::PREF_PERKS) + std::to_string(slot++), std::string(id));
+        }
+        TakeTheOffer();
+        Open(pack, level);
+        Step(2);
+    }
+
+    static void Die() { GameConnector::PlayerStats()->Death(Vec3(0, 0, 1), false); }
+
+    static bool DeathScreenShown() { return UIConnector::GetDeathScreen()->GetObject().IsActive(); }
+};
+
+TEST_F(PerksInLevel, TheExtraLifeRevivesTheAgentOnceAtTheStartThenASecondDeathLosesTheLevel) {
+    OpenWith({"perkExtraLife"});
+    const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats();
+    const Ref<Character> agent = GameConnector::Player();
+    ASSERT_TRUE(stats->WillRevive());
+    const Vec3 start = agent->GetTransform().Position();
+    agent->GetTransform().SetPosition(start + Vec3(1.5f, 0, 1));
+    const int savedLevel = Prefs::GetInt(LevelManager::currentLevelKey, -1);
+
+    Die();
+    ASSERT_TRUE(PlayUntil([&] { return stats->Dead(); }, 1));
+    Step(2);
+    EXPECT_FALSE(stats->WillRevive()) << "spent as the death is heard";
+    EXPECT_EQ(Prefs::GetInt(PlayerInventory::PREF_REVIVE_USED), 1);
+    ASSERT_TRUE(PlayUntil([&] { return !stats->Dead(); }, 4));
+    Play(0.5f);
+    EXPECT_FALSE(DeathScreenShown());
+    EXPECT_FALSE(LevelEndFunctions::instance->LevelLost());
+    EXPECT_EQ(Prefs::GetInt(LevelStart::runnerKey, 0), 0);
+    EXPECT_EQ(Prefs::GetInt(LevelManager::currentLevelKey, -1), savedLevel);
+    EXPECT_NEAR(agent->GetTransform().Position().x, start.x, 0.05f) << "back where the level began";
+    EXPECT_NEAR(agent->GetTransform().Position().z, start.z, 0.05f);
+    EXPECT_FLOAT_EQ(stats->Health(), stats->HealthMax());
+
+    Die();
+    ASSERT_TRUE(PlayUntil([&] { return DeathScreenShown(); }, 4));
+    EXPECT_EQ(Prefs::GetInt(LevelStart::runnerKey, 0), 1);
+}
+
+TEST_F(PerksInLevel, ASpentExtraLifeStaysSpentInTheNextLevelUntilItIsBoughtAgain) {
+    Prefs::SetInt(PlayerInventory::PREF_REVIVE_USED, 1);
+    OpenWith({"perkExtraLife"});
+    EXPECT_FALSE(GameConnector::PlayerStats()->WillRevive());
+
+    const Ref<PlayerPerk> life = PlayerInventory::instance->itemsCollection->GetPerkById("perkExtraLife");
+    ASSERT_TRUE(life);
+    PlayerInventory::instance->ApplyItem(life);
+    EXPECT_FALSE(Prefs::HasKey(PlayerInventory::PREF_REVIVE_USED));
+    Reopen();
+    Step(2);
+    EXPECT_TRUE(GameConnector::PlayerStats()->WillRevive());
+}
+
+TEST_F(PerksInLevel, SpeedAndKeyPerksActAsTheLevelStarts) {
+    OpenWith({});
+    const float plainSpeed = GameConnector::Player()->BaseForwardSpeed();
+    EXPECT_FALSE(GameConnector::PlayerKeyOnChar()->hasKey);
+
+    OpenWith({"perkSpeed", "perkHack"});
+    EXPECT_FLOAT_EQ(GameConnector::Player()->BaseForwardSpeed(), plainSpeed * 1.25f);
+    EXPECT_TRUE(GameConnector::PlayerKeyOnChar()->hasKey);
+}
+
+TEST_F(PerksInLevel, AKillDressesTheAgentAfterTheDelayTheCountdownUndressesItAndAHitEndsItAtOnce) {
+    OpenWith({"perkDisguise"});
+    const Ref<DisguisePerk> disguise = PlayerInventory::instance->GetPerk<DisguisePerk>();
+    ASSERT_TRUE(disguise);
+    disguise->redressDelay = 1;
+    disguise->disguiseLifeTime = 3;
+
+    // Kills may slow the game down, so the clock is the game's own.
+    const float killedAt = Time::Now();
+    Kill("GuardA");
+    ASSERT_TRUE(PlayUntil([&] { return disguise->Disguised(); }, 3));
+    EXPECT_NEAR(Time::Now() - killedAt, 1, 0.05f);
+    const float dressedAt = Time::Now();
+    Play(1);
+    EXPECT_NEAR(disguise->SecondsLeft(), 3 - (Time::Now() - dressedAt), 0.05f);
+    ASSERT_TRUE(PlayUntil([&] { return !disguise->Disguised(); }, 5));
+    EXPECT_NEAR(Time::Now() - dressedAt, 3, 0.05f) << "the time ran out";
+
+    Kill("GuardB");
+    Kill("GuardB");
+    Play(1.1f);
+    ASSERT_TRUE(disguise->Disguised());
+    GameConnector::PlayerStats()->GetHitIndirect(1);
+    EXPECT_FALSE(disguise->Disguised()) << "any hit gives the agent away";
+}
+
+} // namespace
+} // namespace topfloor
