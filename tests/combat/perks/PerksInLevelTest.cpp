@@ -5,7 +5,9 @@
 #include "combat/player/PlayerStatsHandler.h"
 #include "economy/ItemsCollection.h"
 #include "economy/PlayerInventory.h"
+#include "economy/outfits/CharacterCustomization.h"
 #include "engine/core/Time.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/SmallCampaign.h"
@@ -93,16 +95,24 @@ TEST_F(PerksInLevel, AKillDressesTheAgentAfterTheDelayTheCountdownUndressesItAnd
     disguise->redressDelay = 1;
     disguise->disguiseLifeTime = 3;
 
+    const Ref<SkinnedMeshRenderer> body = CharacterCustomization::instance->CharRenderer();
+    const Ref<Mesh> ownLook = body->SharedMesh();
+    const Ref<Mesh> uniform = Get("GuardA")->GetComponentInChildren<SkinnedMeshRenderer>()->SharedMesh();
     // Kills may slow the game down, so the clock is the game's own.
     const float killedAt = Time::Now();
     Kill("GuardA");
     ASSERT_TRUE(PlayUntil([&] { return disguise->Disguised(); }, 3));
     EXPECT_NEAR(Time::Now() - killedAt, 1, 0.05f);
+    EXPECT_EQ(body->SharedMesh(), uniform) << "the agent wears the guard's uniform";
+    EXPECT_NE(Get("GuardA")->GetComponentInChildren<SkinnedMeshRenderer>()->SharedMesh(), uniform)
+        << "and leaves the guard undressed";
     const float dressedAt = Time::Now();
     Play(1);
     EXPECT_NEAR(disguise->SecondsLeft(), 3 - (Time::Now() - dressedAt), 0.05f);
     ASSERT_TRUE(PlayUntil([&] { return !disguise->Disguised(); }, 5));
     EXPECT_NEAR(Time::Now() - dressedAt, 3, 0.05f) << "the time ran out";
+    Play(0.3f);
+    EXPECT_EQ(body->SharedMesh(), ownLook) << "the own outfit returns a quarter of the delay later";
 
     Kill("GuardB");
     Kill("GuardB");
