@@ -37,8 +37,8 @@ TEST_F(JammerPerkTest, DevicesGoDarkWithinTheRadiusAndComeBackBeyondIt) {
         bool nearOn, farOn;
     };
     // The near device stands at x = 3, the far one at x = -5; the agent walks between them.
-    for (const Case& step : {Case{-1.5f, true, false}, Case{-0.9f, false, true}, Case{2, false, true},
-                             Case{-4, true, false}}) {
+    for (const Case& step :
+         {Case{-1.5f, true, false}, Case{-0.9f, false, true}, Case{2, false, true}, Case{-4, true, false}}) {
         agent->GetTransform().SetPosition(Vec3(step.x, 0.02f, 0));
         Step();
         EXPECT_EQ(near->on, step.nearOn) << "agent at " << step.x;
