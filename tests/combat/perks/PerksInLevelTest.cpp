@@ -1,8 +1,12 @@
+#include "combat/Units.h"
 #include "combat/perks/DisguisePerk.h"
 #include "combat/perks/ExtraLifePerk.h"
+#include "combat/perks/StealthPerk.h"
 #include "combat/player/Character.h"
+#include "combat/player/GameInputProvider.h"
 #include "combat/player/KeyOnCharacter.h"
 #include "combat/player/PlayerStatsHandler.h"
+#include "combat/player/PlayerTargetUnit.h"
 #include "economy/ItemsCollection.h"
 #include "economy/PlayerInventory.h"
 #include "economy/outfits/CharacterCustomization.h"
@@ -62,6 +66,45 @@ TEST_F(PerksInLevel, TheExtraLifeRevivesTheAgentOnceAtTheStartThenASecondDeathLo
     Die();
     ASSERT_TRUE(PlayUntil([&] { return DeathScreenShown(); }, 4));
     EXPECT_EQ(Prefs::GetInt(LevelStart::runnerKey, 0), 1);
+}
+
+TEST_F(PerksInLevel, AStillAgentBecomesAPlantUntilItMovesAndAfterARevivedDeathItHidesAgain) {
+    OpenWith({"perkStealth", "perkExtraLife"});
+    const Ref<StealthPerk> stealth = PlayerInventory::instance->GetPerk<StealthPerk>();
+    ASSERT_TRUE(stealth);
+    const Ref<GameInputProvider> input = GameInputProvider::Instance();
+    const Ref<PlayerTargetUnit> unit = GameConnector::PlayerUnit();
+    const auto stop = [&] {
+        input->EventInputMoveEnd();
+        Step();
+    };
+    const auto move = [&] {
+        input->EventInputMoveBegin();
+        Step();
+    };
+
+    stop();
+    EXPECT_FALSE(stealth->Detectable());
+    EXPECT_EQ(unit->Role(), UnitRole::None);
+    ASSERT_TRUE(stealth->currModel) << "the plant stands in for the agent";
+    EXPECT_TRUE(stealth->currModel->IsActive());
+    EXPECT_NEAR(glm::distance(stealth->currModel->GetTransform().Position(),
+                              GameConnector::Player()->GetTransform().Position()),
+                0, 0.01f);
+    move();
+    EXPECT_TRUE(stealth->Detectable());
+    EXPECT_EQ(unit->Role(), UnitRole::Player);
+    EXPECT_FALSE(stealth->currModel);
+
+    stop();
+    Die();
+    Step(2);
+    EXPECT_TRUE(stealth->Detectable()) << "death reveals the agent";
+    stop();
+    EXPECT_TRUE(stealth->Detectable()) << "a dead agent does not hide";
+    ASSERT_TRUE(PlayUntil([&] { return !GameConnector::PlayerStats()->Dead(); }, 4));
+    stop();
+    EXPECT_FALSE(stealth->Detectable()) << "the revive brought the perk back";
 }
 
 TEST_F(PerksInLevel, ASpentExtraLifeStaysSpentInTheNextLevelUntilItIsBoughtAgain) {
