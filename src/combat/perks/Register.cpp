@@ -4,6 +4,7 @@
 #include "combat/perks/ExtraLifePerk.h"
 #include "combat/perks/ExtraLifePerkBehaviour.h"
 #include "combat/perks/HackPerk.h"
+#include "combat/perks/HidingModel.h"
 #include "combat/perks/JammerPerk.h"
 #include "combat/perks/JammerPerkBehaviour.h"
 #include "combat/perks/PerksHolder.h"
@@ -14,7 +15,7 @@ namespace topfloor {
 
 void RegisterCombatPerks(ClassRegistry& classes) {
     classes.Add<PerksHolder, StealthPerk, DisguisePerk, HackPerk, JammerPerk, JammerPerkBehaviour, SpeedUpPerk,
-                ExtraLifePerk, ExtraLifePerkBehaviour>();
+                ExtraLifePerk, ExtraLifePerkBehaviour, HidingModel>();
 }
 
 } // namespace topfloor

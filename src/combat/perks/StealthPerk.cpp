@@ -6,12 +6,15 @@
 #include "combat/player/PlayerTargetUnit.h"
 #include "economy/outfits/CharacterCustomization.h"
 #include "economy/outfits/SkinUtils.h"
+#include "engine/animation/RotationConstraint.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "flow/levels/GameConnector.h"
 #include "framework/DLog.h"
+#include "framework/FrameworkExtensions.h"
 #include "framework/SingletonTimer.h"
 
 namespace topfloor {
@@ -193,6 +196,7 @@ void StealthPerk::RestoreOwnLook() {
 }
 
 void StealthPerk::ShowAsModel() {
+    AddRotationConstraint();
     HideWeapon(true);
     if (!stealthTemplate || !agent || currModel) return;
     Transform& at = agent->GetTransform();
@@ -208,9 +212,28 @@ void StealthPerk::ShowAsModel() {
 }
 
 void StealthPerk::HideAsModel() {
+    RemoveRotationConstraint();
     HideWeapon(false);
     if (currModel) Destroy(currModel);
     currModel = nullptr;
+}
+
+void StealthPerk::AddRotationConstraint() {
+    // A source without weight: the constraint holds the object at its resting turn.
+    const Ref<Scene> scene = GetObject().GetScene();
+    if (!scene) return;
+    rotationConstraintProto = &scene->Adopt(std::make_unique<SceneObject>("RotationConstraint"));
+    const Ref<RotationConstraint> constraint = FrameworkExtensions::AddOrGetComponent<RotationConstraint>(GetObject());
+    constraint->AddSource({.sourceTransform = Ref<Transform>(&rotationConstraintProto->GetTransform()), .weight = 0});
+    constraint->SetConstraintActive(true);
+}
+
+void StealthPerk::RemoveRotationConstraint() {
+    if (const Ref<RotationConstraint> constraint = GetObject().GetComponent<RotationConstraint>()) {
+        Destroy(Ref<Component>(constraint));
+        if (rotationConstraintProto) Destroy(rotationConstraintProto);
+        rotationConstraintProto = nullptr;
+    }
 }
 
 void StealthPerk::HideWeapon(bool hide) {

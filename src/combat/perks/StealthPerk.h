@@ -41,6 +41,9 @@ public:
     void HideAsCharacter();
     void ShowAsModel();
     void HideAsModel();
+    /// Holds the perk's object at its resting turn while a stand-in model shows.
+    void AddRotationConstraint();
+    void RemoveRotationConstraint();
 
     Ref<SceneObject> stealthTemplate;
     Ref<ParticleSystem> hideEffectTemplate;
@@ -50,6 +53,7 @@ public:
     Ref<SkinnedMeshRenderer> originalSkinnedMeshRenderer;
     Ref<CharacterCustomization> customization;
     Ref<SceneObject> currModel;
+    Ref<SceneObject> rotationConstraintProto;
     float originalScale = 1;
 
 protected:
