@@ -7,6 +7,7 @@
 #include "combat/perks/HidingModel.h"
 #include "combat/perks/JammerPerk.h"
 #include "combat/perks/JammerPerkBehaviour.h"
+#include "combat/perks/MarketingStealthPerkItemSO.h"
 #include "combat/perks/PerksHolder.h"
 #include "combat/perks/SpeedUpPerk.h"
 #include "combat/perks/StealthPerk.h"
@@ -15,7 +16,7 @@ namespace topfloor {
 
 void RegisterCombatPerks(ClassRegistry& classes) {
     classes.Add<PerksHolder, StealthPerk, DisguisePerk, HackPerk, JammerPerk, JammerPerkBehaviour, SpeedUpPerk,
-                ExtraLifePerk, ExtraLifePerkBehaviour, HidingModel>();
+                ExtraLifePerk, ExtraLifePerkBehaviour, HidingModel, MarketingStealthPerkItemSO>();
 }
 
 } // namespace topfloor

@@ -91,9 +91,15 @@ TEST_F(PerksInLevel, AStillAgentBecomesAPlantUntilItMovesAndAfterARevivedDeathIt
     EXPECT_NEAR(glm::distance(stealth->currModel->GetTransform().Position(),
                               GameConnector::Player()->GetTransform().Position()),
                 0, 0.01f);
+    stealth->Setup(stealth->hideEffectTemplate, stealth->stealthTemplate, false);
+    EXPECT_FALSE(stealth->Detectable()) << "a new look keeps a hidden agent hidden";
+    EXPECT_TRUE(stealth->currModel);
     move();
     EXPECT_TRUE(stealth->Detectable());
     EXPECT_EQ(unit->Role(), UnitRole::Player);
+    EXPECT_FALSE(stealth->currModel);
+    stealth->Setup(stealth->hideEffectTemplate, stealth->stealthTemplate, false);
+    EXPECT_TRUE(stealth->Detectable()) << "and a shown agent shown";
     EXPECT_FALSE(stealth->currModel);
 
     stop();
