@@ -4,6 +4,7 @@
 #include "combat/Units.h"
 #include "combat/enemy/GrenadeLauncher.h"
 #include "combat/enemy/ProjectilePredictionManager.h"
+#include "combat/perks/Register.h"
 #include "combat/player/Register.h"
 #include "combat/props/Register.h"
 #include "combat/trails/ArmorGlowScript.h"
@@ -13,6 +14,7 @@ namespace topfloor {
 
 void RegisterCombat(ClassRegistry& classes) {
     RegisterCombatPlayer(classes);
+    RegisterCombatPerks(classes);
     RegisterCombatWeapons(classes);
     RegisterCombatProps(classes);
     classes.Add<UnitsManager, Damageable, ArmorGlowScript>();

@@ -7,7 +7,9 @@
 #include "ai/senses/ConeTargetingFSM.h"
 #include "ai/senses/FieldOfView.h"
 #include "combat/enemy/Projectile.h"
+#include "combat/perks/DisguisePerk.h"
 #include "combat/player/Character.h"
+#include "economy/PlayerInventory.h"
 #include "engine/animation/AimSolver.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
@@ -111,7 +113,10 @@ void TimedConeShootingModFSM::Act(float delta) {
     const Ref<IUnit> target = targeting->GetTarget();
     if (!target) return;
     reactTimer += delta;
-    const bool flagged = target->Role() == UnitRole::Hostage;
+    // A guard gives a disguised agent, like a hostage, a moment's benefit of the doubt.
+    const bool flagged = (target->Role() == UnitRole::Player && PlayerInventory::instance &&
+                          PlayerInventory::instance->GetPerk<DisguisePerk>()) ||
+                         target->Role() == UnitRole::Hostage;
     const bool holding = flagged && reactTimer < flaggedReactTime;
     SetConeMaterial(holding ? calm : aggro);
     if (reactTimer < data->fireDelay * turnReactionShare) return;

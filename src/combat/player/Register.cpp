@@ -1,6 +1,5 @@
 #include "combat/player/Register.h"
 
-#include "combat/perks/StealthPerk.h"
 #include "combat/player/AttackerModule.h"
 #include "combat/player/Character.h"
 #include "combat/player/CompanyJoystick.h"
@@ -16,9 +15,8 @@
 namespace topfloor {
 
 void RegisterCombatPlayer(ClassRegistry& classes) {
-    classes
-        .Add<Character, PlayerStatsHandler, AttackerModule, PlayerTargetUnit, GameInputProvider, FloatingJoystick,
-             FixedJoystick, Company::UI::Joystick, PlayerColorChanger, PlayerControls2, KeyOnCharacter, StealthPerk>();
+    classes.Add<Character, PlayerStatsHandler, AttackerModule, PlayerTargetUnit, GameInputProvider, FloatingJoystick,
+                FixedJoystick, Company::UI::Joystick, PlayerColorChanger, PlayerControls2, KeyOnCharacter>();
 }
 
 } // namespace topfloor
