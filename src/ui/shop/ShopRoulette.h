@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "economy/offers/RouletteSlotData.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "framework/SingletonTimer.h"
@@ -16,20 +18,6 @@ class PlayerItem;
 class RectTransform;
 class RollingSlot;
 class UIButton;
-
-/// The cards one column spins through and the one it stops on.
-class RouletteSlotData {
-public:
-    RouletteSlotData() = default;
-    RouletteSlotData(std::vector<std::string> itemIds, int32_t correctIndex)
-        : itemIds(std::move(itemIds)), correctIndex(correctIndex) {}
-
-    const std::vector<std::string>& ItemIds() const { return itemIds; }
-    int32_t CorrectIndex() const { return correctIndex; }
-
-    std::vector<std::string> itemIds;
-    int32_t correctIndex = 0;
-};
 
 /// Drives the offer's columns as a group: their first spin and rerolls, the reroll for an advert once all stand
 /// still, a free first take and advert-paid further takes, and each taken item applied when its card arrives.
@@ -75,6 +63,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     bool AllFinished() const;
+    /// Applies the item taken from `slot`, if it still waits; false when there was none.
+    bool ApplyTaken(const Ref<RollingSlot>& slot);
 
     std::vector<Ref<RollingSlot>> slots;
     Ref<UIButton> rerollBtn;
@@ -83,8 +73,10 @@ private:
     std::vector<RouletteSlotData> slotData;
     std::shared_ptr<SingletonTimer::Timer> autoscaleTimer;
     bool hasRewarded = false;
-    /// Each taken card's item goes to the inventory once, however its flight ends.
-    std::vector<Ref<PlayerItem>> applied;
+    bool freeTaken = false;
+    /// Items taken whose cards have not landed yet; each goes to the inventory once, when its card lands or when
+    /// the roulette leaves, whichever comes first.
+    std::vector<std::pair<Ref<RollingSlot>, Ref<PlayerItem>>> pending;
 };
 
 } // namespace topfloor

@@ -16,6 +16,8 @@ class Text;
 class UIProposalCardBase : public Behaviour {
 public:
     struct DescriptionLayout {
+        static void Describe(Fields<DescriptionLayout>& fields);
+
         Ref<SceneObject> root;
         Ref<Text> label;
         Ref<Image> spriteImage;
