@@ -1,6 +1,7 @@
 #include "economy/offers/ProposalManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "combat/player/AttackerModule.h"
 #include "combat/player/PlayerStatsHandler.h"
@@ -16,6 +17,8 @@
 #include "flow/levels/LevelManager.h"
 #include "framework/DLog.h"
 #include "framework/SingletonTimer.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/shop/UIProposalScreen.h"
 
 namespace topfloor {
 namespace {
@@ -51,6 +54,31 @@ void RemoveKind(std::vector<ItemGeneralType>& kinds, ItemGeneralType kind) {
 
 void ProposalManager::Describe(Fields<ProposalManager>& fields) {
     fields.Add("itemCollection", &ProposalManager::itemCollection);
+}
+
+void ProposalManager::ShowScreen(bool isShop, const std::string& place) {
+    if (!PlayerInventory::instance) throw std::logic_error("An offer needs the player's inventory");
+    const std::shared_ptr<ShopPool> pool = GetShopPool(*PlayerInventory::instance, slotCount);
+    screen = UIConnector::GetProposalScreen();
+    if (!screen) throw std::logic_error("There is no offer screen to show the offer on");
+    const bool hasRewarded = GetRewardedState(isShop);
+    const bool forMoney = GetForMoneyState();
+    if (forMoney) {
+        for (const Ref<PlayerItem>& item : pool->GetItems()) {
+            if (item) item->SetupItemCost(itemCollection->GetItemCost(item->id));
+        }
+    }
+    PrepareForPossibleItemsForSlot();
+    screen->Appear(pool, hasRewarded, place, forMoney,
+                   [this](int32_t slot) { return GetPossibleItemsForSlot(slot, slotCount); });
+    screen->EventClose += {this, &ProposalManager::ScreenEventClose};
+    screen->EventItemAcquire += {this, [this](Ref<PlayerItem>, bool) { SaveAsFinished(); }};
+    PlayerInventory::instance->EventWeaponAquired += {this, &ProposalManager::WeaponAquired};
+}
+
+void ProposalManager::ScreenEventClose() {
+    screen->EventClose -= {this, &ProposalManager::ScreenEventClose};
+    screen->Close();
 }
 
 std::shared_ptr<ShopPool> ProposalManager::GetLevelStartPool(PlayerInventory& inventory, int32_t poolSize) {

@@ -80,7 +80,6 @@ private:
     Ref<PlayerItem> Fallback(Ref<PlayerItem> item) const;
 
     Ref<UIProposalScreen> screen;
-    bool inventorySubscribed = false;
 };
 
 } // namespace topfloor
