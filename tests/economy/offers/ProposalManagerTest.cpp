@@ -5,6 +5,7 @@
 #include "economy/offers/ProposalManager.h"
 #include "economy/offers/RouletteSlotData.h"
 #include "engine/storage/Prefs.h"
+#include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelManager.h"
 
 namespace topfloor {
@@ -194,6 +195,17 @@ TEST_F(Offers, OnlyTheFirstTakeOfAScreenCountsAnOfferAndForgetsTheLastUnlocks) {
     EXPECT_EQ(Prefs::GetInt(LevelManager::proposalCountKey), 3);
     EXPECT_EQ(Prefs::GetString(ItemsCollection::PREF_LastItemUnlockedForAd, "(absent)"), "");
     EXPECT_EQ(Prefs::GetString(ItemsCollection::PREF_LastItemUnlockedForMoney, "(absent)"), "");
+}
+
+TEST_F(Offers, AWeaponTakenComesWithAFullMagazine) {
+    RemoteConfigInitter::metaMode = 2;
+    Prefs::SetInt("G_Ammo", 0);
+    Begin(10, 3);
+    const Ref<PlayerWeapon> rifle = catalogue->GetWeaponById("weaponRifle");
+    ASSERT_GT(rifle->GetMaxAmmo(), 0);
+    manager->WeaponAquired(rifle);
+    EXPECT_EQ(GameConnector::PlayerStats()->Ammo(), rifle->GetMaxAmmo());
+    EXPECT_EQ(inventory->GetAmmo(), rifle->GetMaxAmmo()) << "and kept for the next floor";
 }
 
 TEST_F(Offers, ThePriceModeDecidesAdvertsAndPrices) {
