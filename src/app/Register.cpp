@@ -10,6 +10,7 @@
 #include "sdk/Register.h"
 #include "ui/hud/Register.h"
 #include "ui/menus/Register.h"
+#include "ui/shop/Register.h"
 
 namespace topfloor {
 
@@ -23,6 +24,7 @@ void RegisterGame(ClassRegistry& classes) {
     RegisterFlow(classes);
     RegisterHud(classes);
     RegisterMenus(classes);
+    RegisterShop(classes);
     RegisterSample(classes);
 }
 

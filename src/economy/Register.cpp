@@ -14,6 +14,7 @@
 #include "economy/RemoteConfigInitter.h"
 #include "economy/WeaponsAmmoData.h"
 #include "economy/money/Register.h"
+#include "economy/offers/ProposalManager.h"
 #include "economy/outfits/Register.h"
 
 namespace topfloor {
@@ -30,6 +31,8 @@ void RegisterEconomy(ClassRegistry& classes) {
     // What the player can own, and the catalogue that offers it.
     classes.Add<PlayerWeapon, PlayerPerk, PlayerWeaponUpgrade, PlayerHealthItem, PlayerArmorItem, PlayerMoneyItem,
                 ItemsCostDataSO, ItemsCollection, PlayerInventory>();
+    // What each offer holds.
+    classes.Add<ProposalManager>();
 }
 
 } // namespace topfloor

@@ -30,6 +30,8 @@
 #include "flow/levels/LevelStart.h"
 #include "flow/props/DoorScript.h"
 #include "flow/props/KeyPickup.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/shop/UIProposalScreen.h"
 
 namespace topfloor {
 namespace {
@@ -61,13 +63,19 @@ constexpr float stuckDistance = 0.25f;
 constexpr float stuckTime = 1.5f;
 constexpr float nudgeTime = 0.5f;
 
-/// Words in a button's name, best first, that say what a player who wants to go on taps.
-constexpr std::array preferred = {"continue", "revive", "claim", "collect", "next", "play",    "start", "close",
-                                  "later",    "no",     "skip",  "ok",      "tap",  "restart", "again"};
-/// What is never tapped: by the button's name, the store page of the rating, shops and outfits; by the panel that it
-/// lies on, settings, the pause, the developer's panel, and an advert, which is watched to its end.
-constexpr std::array avoidedNames = {"rate", "shop", "outfit", "custom", "sound", "vibration", "setting", "pause"};
+/// Words in a button's name, best first, that say what a player who wants to go on taps; an offer's card is taken
+/// once per offer.
+constexpr std::array preferred = {"continue", "revive", "claim", "collect", "take", "next", "play",    "start",
+                                  "close",    "later",  "no",    "skip",    "ok",   "tap",  "restart", "again"};
+/// What is never tapped: by the button's name, the store page of the rating, shops, outfits and an offer's reroll; by
+/// the panel that it lies on, settings, the pause, the developer's panel, and an advert, which is watched to its end.
+constexpr std::array avoidedNames = {"rate",      "shop",    "outfit", "custom", "sound",
+                                     "vibration", "setting", "pause",  "reroll"};
 constexpr std::array avoidedPanels = {"setting", "pause", "debug", "advert"};
+/// A button named just so pays with an advert: an offer's further take.
+constexpr std::string_view advertButton = "ad";
+/// The offer's free take.
+constexpr std::string_view takeWord = "take";
 
 bool Says(const std::string& text, std::string_view word) {
     return text.find(word) != std::string::npos;
@@ -115,6 +123,7 @@ void TouchPlayer::NoteOutcomes() {
         // A new level: forget the last one's plans.
         levelEnd = ends.Get();
         counted = false;
+        offerSeen = false;
         wasDead = false;
         corners.clear();
         givenUp.clear();
@@ -129,7 +138,15 @@ void TouchPlayer::NoteOutcomes() {
         Log::Info("playtest: the agent died in {}", Scenes::Active()->Path());
     }
     wasDead = dead;
-    if (!counted && ends->GameplayEnded() && !dead) {
+    // A shop room has no play: it is got through once its offer has come and gone.
+    bool offerDone = false;
+    if (modeName == EnumName(GameModeType::Shop) && UIConnector::instance) {
+        const Ref<UIProposalScreen> offer = UIConnector::GetProposalScreen();
+        const bool showing = offer && offer->GetObject().IsActive();
+        offerDone = offerSeen && !showing;
+        offerSeen = offerSeen || showing;
+    }
+    if (!counted && (ends->GameplayEnded() || offerDone) && !dead) {
         counted = true;
         ++levelsWon;
         continuedIn.clear();
@@ -181,10 +198,16 @@ void TouchPlayer::TapScreens(float deltaTime) {
     // A level continued once is restarted at its next death, so that a level too hard to live through still ends.
     const bool continuedHere = !continuedIn.empty() && continuedIn == Scenes::Active()->Path();
     std::optional<Candidate> best;
+    bool offerShown = false;
     for (const Ref<Button>& button : FindComponents<Button>()) {
         if (!button->IsEnabled() || !button->IsInteractable()) continue;
         const std::string name = Lower(button->GetObject().Name());
         const std::string path = Lower(button->GetObject().Path());
+        if (name == advertButton) continue;
+        if (Says(name, takeWord)) {
+            offerShown = true;
+            if (tookOffer) continue;
+        }
         if (std::ranges::any_of(avoidedNames, [&](const char* word) { return Says(name, word); }) ||
             std::ranges::any_of(avoidedPanels, [&](const char* word) { return Says(path, word); }))
             continue;
@@ -202,6 +225,8 @@ void TouchPlayer::TapScreens(float deltaTime) {
             rank = static_cast<int>(preferred.size()) + 1;
         if (!best || rank < best->rank) best = Candidate{*point, name, path, rank};
     }
+    // A new offer may be taken from once its cards are gone.
+    if (!offerShown) tookOffer = false;
     if (!best) {
         screenCalm = 0;
         return;
@@ -215,6 +240,7 @@ void TouchPlayer::TapScreens(float deltaTime) {
         if (continuing) wayOut = "continue";
         if (Says(best->name, "restart") || Says(best->name, "again") || Says(best->name, "lose")) wayOut = "restart";
     }
+    if (Says(best->name, takeWord)) tookOffer = true;
     Log::Info("playtest: tapping {}", best->path);
     Input::PressFinger(tappingFinger, best->point);
     tapFrames = tapLength;

@@ -58,12 +58,16 @@ private:
     /// A tap in progress: frames left until the finger lifts.
     int tapFrames = 0;
     float screenCalm = 0;
+    /// A card of the offer on screen has been taken; the others cost an advert.
+    bool tookOffer = false;
     /// The choice taken on the death screen, until play resumes.
     std::string wayOut;
 
     // What the level looked like last frame.
     const void* levelEnd = nullptr;
     bool counted = false;
+    /// The offer of the present shop room has been on screen.
+    bool offerSeen = false;
     bool wasDead = false;
     /// The level last continued after a death, until it is won.
     std::string continuedIn;

@@ -1,11 +1,14 @@
 #include "flow/modes/GameModeDefaultAbstract.h"
 
+#include <stdexcept>
+
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyFSM.h"
 #include "combat/Damageable.h"
 #include "combat/player/FloatingJoystick.h"
 #include "combat/player/PlayerStatsHandler.h"
 #include "economy/MusicPlayer.h"
+#include "economy/offers/ProposalManager.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/exits/LevelEndNode.h"
 #include "flow/levels/GameConnector.h"
@@ -19,6 +22,7 @@
 #include "ui/hud/UIGameMenu.h"
 #include "ui/menus/UIBossKillScreen.h"
 #include "ui/menus/UIRateUsScreen.h"
+#include "ui/shop/UIProposalScreen.h"
 
 namespace topfloor {
 namespace {
@@ -39,7 +43,9 @@ void GameModeDefaultAbstract::Describe(Fields<GameModeDefaultAbstract>& fields) 
     fields.Inherit<GameModeWithEndElevator>();
     fields.Add("joystick", &GameModeDefaultAbstract::joystick);
     fields.Add("floatingJoystick", &GameModeDefaultAbstract::floatingJoystick);
+    fields.Add("proposalManager", &GameModeDefaultAbstract::proposalManager);
     fields.Add("uiGameMenu", &GameModeDefaultAbstract::uiGameMenu);
+    fields.Add("uiProposalScreen", &GameModeDefaultAbstract::uiProposalScreen);
     fields.Add("gameplayFlow", &GameModeDefaultAbstract::gameplayFlow);
     fields.Add("enemyCollection", &GameModeDefaultAbstract::enemyCollection);
     fields.Add("levelStart", &GameModeDefaultAbstract::levelStart);
@@ -53,11 +59,13 @@ void GameModeDefaultAbstract::Init() {
     playerStats = GameConnector::PlayerStats();
     cameraController = CameraController2::instance;
     musicPlayer = MusicPlayer::instance;
+    if (!proposalManager) proposalManager = ProposalManager::instance;
     // The screens live on the shared canvas; a level that names none takes those of its registry.
     if (UIConnector::instance) {
         if (!uiGameMenu) uiGameMenu = UIConnector::GetGameMenu();
         if (!tutorScreen) tutorScreen = UIConnector::GetTutorScreen();
         if (!uiRateUs) uiRateUs = UIConnector::GetRateUs();
+        if (!uiProposalScreen) uiProposalScreen = UIConnector::GetProposalScreen();
     }
     enemyCollection->EventPreHit += {&Owner(), [this](EnemyFSM& enemy) { OnPreHit(enemy); }};
     if (floatingJoystick) floatingJoystick->EventAppear += {&Owner(), [this] { DisableProgressBar(); }};
@@ -84,11 +92,13 @@ void GameModeDefaultAbstract::StartLevel() {
     levelStart->StartGameplay();
 }
 
-void GameModeDefaultAbstract::ShowProposalScreen(bool, const std::string&) {
+void GameModeDefaultAbstract::ShowProposalScreen(bool shop, const std::string& place) {
     if (joystick) joystick->GetObject().SetActive(false);
     if (uiGameMenu) uiGameMenu->GetObject().SetActive(false);
-    // The contract's offer has no screen of its own yet, so it closes as soon as it opens and play begins.
-    CloseProposalScreen();
+    if (!proposalManager || !uiProposalScreen)
+        throw std::logic_error("The contract's offer needs the offer manager and its screen");
+    proposalManager->ShowScreen(shop, place);
+    uiProposalScreen->EventClose += {&Owner(), [this] { CloseProposalScreen(); }};
 }
 
 void GameModeDefaultAbstract::CloseProposalScreen() {

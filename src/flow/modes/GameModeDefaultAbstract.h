@@ -15,8 +15,10 @@ class LevelProgressNodeHandler;
 class LevelStart;
 class MusicPlayer;
 class PlayerStatsHandler;
+class ProposalManager;
 class UIBossKillScreen;
 class UIGameMenu;
+class UIProposalScreen;
 class UIRateUsScreen;
 
 /// The ordinary level: the contract's offer before its first level, play, the last kill in slow motion, and the exit.
@@ -50,7 +52,9 @@ protected:
 
     Ref<FloatingJoystick> joystick;
     Ref<FloatingJoystick> floatingJoystick;
+    Ref<ProposalManager> proposalManager;
     Ref<UIGameMenu> uiGameMenu;
+    Ref<UIProposalScreen> uiProposalScreen;
     Ref<GameplayFlow> gameplayFlow;
     Ref<EnemyCollection> enemyCollection;
     Ref<LevelStart> levelStart;

@@ -1,13 +1,18 @@
 #include "flow/modes/GameModeShop.h"
 
+#include <stdexcept>
+
 #include "combat/player/FloatingJoystick.h"
 #include "combat/player/PlayerStatsHandler.h"
+#include "economy/offers/ProposalManager.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/LevelManager.h"
 #include "framework/SingletonTimer.h"
+#include "ui/hud/UIConnector.h"
 #include "ui/hud/UIGameMenu.h"
+#include "ui/shop/UIProposalScreen.h"
 
 namespace topfloor {
 namespace {
@@ -26,11 +31,15 @@ void GameModeShop::Describe(Fields<GameModeShop>& fields) {
     fields.Add("joystick", &GameModeShop::joystick);
     fields.Add("_levelEndFunctions", &GameModeShop::_levelEndFunctions);
     fields.Add("uiGameMenu", &GameModeShop::uiGameMenu);
+    fields.Add("proposalManager", &GameModeShop::proposalManager);
+    fields.Add("uiProposalScreen", &GameModeShop::uiProposalScreen);
 }
 
 void GameModeShop::Init() {
     playerStats = GameConnector::PlayerStats();
     cameraController = CameraController2::instance;
+    if (!proposalManager) proposalManager = ProposalManager::instance;
+    if (!uiProposalScreen && UIConnector::instance) uiProposalScreen = UIConnector::GetProposalScreen();
 }
 
 void GameModeShop::StartLevel() {
@@ -49,11 +58,13 @@ void GameModeShop::ShowShop() {
     ShowProposalScreen(true, std::string(shopPlace) + std::to_string(shopNumber));
 }
 
-void GameModeShop::ShowProposalScreen(bool, const std::string&) {
+void GameModeShop::ShowProposalScreen(bool shop, const std::string& place) {
     if (joystick) joystick->GetObject().SetActive(false);
     if (uiGameMenu) uiGameMenu->GetObject().SetActive(false);
-    // The room's offer has no screen of its own yet, so it closes as soon as it opens.
-    CloseProposalScreen();
+    if (!proposalManager || !uiProposalScreen)
+        throw std::logic_error("A shop room needs the offer manager and its screen");
+    proposalManager->ShowScreen(shop, place);
+    uiProposalScreen->EventClose += {&Owner(), [this] { CloseProposalScreen(); }};
 }
 
 void GameModeShop::CloseProposalScreen() {

@@ -11,7 +11,9 @@ class FloatingJoystick;
 class LevelEndFunctions;
 class LevelManager;
 class PlayerStatsHandler;
+class ProposalManager;
 class UIGameMenu;
+class UIProposalScreen;
 
 /// A shop room: the level is an offer screen in a room, won when the offer closes, and skipped at once when the
 /// contract's offer has already been taken.
@@ -39,6 +41,8 @@ private:
     Ref<FloatingJoystick> joystick;
     Ref<LevelEndFunctions> _levelEndFunctions;
     Ref<UIGameMenu> uiGameMenu;
+    Ref<ProposalManager> proposalManager;
+    Ref<UIProposalScreen> uiProposalScreen;
     Ref<PlayerStatsHandler> playerStats;
     Ref<CameraController2> cameraController;
     /// The room's number, kept between the start and the offer that follows it.

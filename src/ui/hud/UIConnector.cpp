@@ -7,6 +7,7 @@
 #include "ui/menus/UIMainMenu2.h"
 #include "ui/menus/UIRateUsScreen.h"
 #include "ui/menus/UITransition.h"
+#include "ui/shop/UIProposalScreen.h"
 
 namespace topfloor {
 
@@ -15,6 +16,7 @@ void UIConnector::Describe(Fields<UIConnector>& fields) {
     fields.Add("uiGameMenu", &UIConnector::uiGameMenu);
     fields.Add("uiDeathScreen", &UIConnector::uiDeathScreen);
     fields.Add("uiTransition", &UIConnector::uiTransition);
+    fields.Add("uiProposalScreen", &UIConnector::uiProposalScreen);
     fields.Add("uiBossHPBar", &UIConnector::uiBossHPBar);
     fields.Add("uiTutorialEndScreen", &UIConnector::uiTutorialEndScreen);
     fields.Add("rateUs", &UIConnector::rateUs);

@@ -9,6 +9,7 @@ class UIBossKillScreen;
 class UIDeathScreen;
 class UIGameMenu;
 class UIMainMenu2;
+class UIProposalScreen;
 class UIRateUsScreen;
 class UITransition;
 
@@ -27,6 +28,8 @@ public:
     static Ref<topfloor::UIDeathScreen> GetDeathScreen() { return instance->uiDeathScreen; }
     /// The iris between scenes.
     static Ref<topfloor::UITransition> GetTransition() { return instance->uiTransition; }
+    /// The offer between levels.
+    static Ref<topfloor::UIProposalScreen> GetProposalScreen() { return instance->uiProposalScreen; }
     /// The boss's health bar at the top of the screen.
     static Ref<topfloor::UIBossHPBar> GetBossHPBar() { return instance->uiBossHPBar; }
     /// The screen at the end of the tutorial.
@@ -39,6 +42,7 @@ public:
     Ref<topfloor::UIGameMenu> UIGameMenu() const { return uiGameMenu; }
     Ref<topfloor::UIDeathScreen> UIDeathScreen() const { return uiDeathScreen; }
     Ref<topfloor::UITransition> UITransition() const { return uiTransition; }
+    Ref<topfloor::UIProposalScreen> UIProposalScreen() const { return uiProposalScreen; }
     Ref<topfloor::UIBossHPBar> UIBossHPBar() const { return uiBossHPBar; }
 
 private:
@@ -47,6 +51,7 @@ private:
     Ref<topfloor::UIGameMenu> uiGameMenu;
     Ref<topfloor::UIDeathScreen> uiDeathScreen;
     Ref<topfloor::UITransition> uiTransition;
+    Ref<topfloor::UIProposalScreen> uiProposalScreen;
     Ref<topfloor::UIBossHPBar> uiBossHPBar;
     Ref<UIBossKillScreen> uiTutorialEndScreen;
     Ref<UIRateUsScreen> rateUs;

@@ -3,6 +3,7 @@
 #include "flow/levels/SmallCampaign.h"
 #include "ui/hud/UIConnector.h"
 #include "ui/menus/UIMainMenu2.h"
+#include "ui/shop/UIProposalScreen.h"
 
 namespace topfloor {
 namespace {
@@ -33,11 +34,12 @@ TEST_F(LevelStartMenu, ShowsBeforeAContractsFirstLevelWhileItsOfferIsDue) {
     }
 }
 
-TEST_F(LevelStartMenu, ATapStartsTheLevel) {
+TEST_F(LevelStartMenu, ATapStartsTheLevelWithTheContractsOffer) {
     Open(1, 0);
     ASSERT_FALSE(LevelStart::instance->GameStarted());
     UIConnector::GetMainMenu()->OnTap();
-    EXPECT_TRUE(LevelStart::instance->GameStarted());
+    EXPECT_TRUE(UIConnector::GetProposalScreen()->GetObject().IsActive());
+    EXPECT_FALSE(LevelStart::instance->GameStarted()) << "play follows the offer";
 }
 
 } // namespace

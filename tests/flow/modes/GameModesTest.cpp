@@ -9,6 +9,11 @@
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/SmallCampaign.h"
 #include "flow/modes/GameModeController.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/menus/UIMainMenu2.h"
+#include "ui/shop/RollingSlot.h"
+#include "ui/shop/ShopRoulette.h"
+#include "ui/shop/UIProposalScreen.h"
 
 namespace topfloor {
 namespace {
@@ -68,15 +73,57 @@ TEST_F(GameModes, AShopRoomWhoseOfferWasTakenIsSkippedAtOnce) {
     EXPECT_EQ(Prefs::GetInt(LevelManager::currentLevelKey), 2);
 }
 
-TEST_F(GameModes, AShopRoomWithItsOfferDueShowsTheRoomAndThenMovesOn) {
+/// The offer screen, and the take of the first column's card once the columns have stopped.
+class OfferScreens : public SmallCampaign {
+protected:
+    static Ref<UIProposalScreen> Screen() { return UIConnector::GetProposalScreen(); }
+    static bool Showing() { return Screen()->GetObject().IsActive(); }
+
+    /// Waits for the columns to stop, then takes the first column's card for free.
+    bool TakeFirstCard() {
+        const auto stopped = [] {
+            const Ref<ShopRoulette>& roulette = Screen()->Roulette();
+            return roulette && std::ranges::all_of(roulette->Slots(), [](const Ref<RollingSlot>& slot) {
+                       return slot->StateOfRoll() == RollingSlot::RollingState::Finished;
+                   });
+        };
+        if (!PlayUntil(stopped, 10)) return false;
+        Screen()->Roulette()->ItemClicked(Screen()->Roulette()->Slots()[0]);
+        return true;
+    }
+};
+
+TEST_F(OfferScreens, AShopRoomShowsItsOfferAfterALookRoundAndIsWonOnlyOnceTheOfferCloses) {
     Open(1, 1);
     const Ref<FloatingJoystick> joystick = LevelStart::instance->joystick;
     EXPECT_TRUE(joystick->blockInput);
     EXPECT_TRUE(CameraController2::instance->proposalPlacement);
     Play(2.5f);
-    EXPECT_EQ(LevelManager::instance->CurrentLevel(), 1) << "the agent looks round the room first";
+    EXPECT_FALSE(Showing()) << "the agent looks round the room first";
+    Play(0.5f);
+    ASSERT_TRUE(Showing());
+    ASSERT_TRUE(TakeFirstCard());
+    Play(6);
+    EXPECT_EQ(LevelManager::instance->CurrentLevel(), 1) << "a shop offers adverts after the free take: it waits";
+    EXPECT_EQ(Prefs::GetInt(LevelManager::proposalCountKey), 1) << "the take counts the offer";
+    Screen()->OnCloseButton();
     ASSERT_TRUE(NextSceneLoaded());
     EXPECT_EQ(LevelManager::instance->CurrentLevel(), 2);
+    EXPECT_FALSE(Showing());
+}
+
+TEST_F(OfferScreens, TheContractsOfferFollowsTheMainMenusTapAndPlayBeginsWhenItCloses) {
+    Open(1, 0);
+    UIConnector::GetMainMenu()->OnTap();
+    ASSERT_TRUE(Showing());
+    EXPECT_FALSE(LevelStart::instance->GameStarted());
+    ASSERT_TRUE(TakeFirstCard());
+    // Without adverts to pay for more, the screen closes itself once the card has reached the agent.
+    EXPECT_TRUE(PlayUntil([] { return LevelStart::instance->GameStarted(); }, 6));
+    EXPECT_EQ(Prefs::GetInt(LevelManager::proposalCountKey), 1);
+    EXPECT_EQ(Prefs::GetInt(LevelManager::proposalLevelKey), 0);
+    Play(0.5f);
+    EXPECT_FALSE(Showing());
 }
 
 TEST_F(GameModes, ABossLevelIsWonOnlyWhileTheAgentStands) {
