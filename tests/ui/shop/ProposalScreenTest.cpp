@@ -192,5 +192,26 @@ TEST_F(ProposalScreen, ARerollTakesAWatchedAdvertAndAnAdvertClosedEarlyGrantsNot
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(ProposalScreen, TheOfferFitsThePhoneWithEveryTapTargetLargeEnough) {
+    UseScreen(540, 960, true);
+    LoadScreens("{template: ui/shop/proposal_screen}",
+                "{name: Inventory, PlayerInventory: {itemsCollection: economy/items}}");
+    screen = GetAt<UIProposalScreen>("ProposalScreen");
+    Open({"weaponRifle", "healthSmall", "moneyBag"}, true, {"weaponPistol", "armorVest", "upgradeRicochet"});
+    ASSERT_TRUE(Reveal());
+    TapOn("Column0/Take");
+    Play(2);
+    Draw();
+    Save("shop-offer-540x960");
+    for (const Ref<Button>& button : FindComponents<Button>(Search::Active)) {
+        const Vec2 size = button->GetComponent<RectTransform>()->GetRect().size;
+        EXPECT_GE(std::min(size.x, size.y), 130) << button->GetObject().Name();
+        const auto corners = button->GetComponent<RectTransform>()->WorldCorners();
+        EXPECT_GE(corners[0].x, -1) << button->GetObject().Name();
+        EXPECT_GE(corners[0].y, -1) << button->GetObject().Name();
+        EXPECT_LE(corners[2].x, InterfaceTest::screen.x + 1) << button->GetObject().Name();
+    }
+}
+
 } // namespace
 } // namespace topfloor
