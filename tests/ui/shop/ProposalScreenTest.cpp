@@ -192,6 +192,23 @@ TEST_F(ProposalScreen, ARerollTakesAWatchedAdvertAndAnAdvertClosedEarlyGrantsNot
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(ProposalScreen, EveryShowingBringsItsContinueButtonBackAfterTheFirstTake) {
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        Open({"weaponRifle", "weaponPistol", "weaponShotgun"}, true);
+        ASSERT_TRUE(Reveal());
+        EXPECT_FALSE(Active("ProposalScreen/Continue"));
+        TapOn("Column2/Take");
+        Play(2);
+        ASSERT_TRUE(Active("ProposalScreen/Continue")) << "the only way out of an offer with adverts";
+        TapOn("ProposalScreen/Continue");
+        Play(0.5f);
+        screen->Close();
+        Play(0.5f);
+    }
+    EXPECT_EQ(closes, 2);
+}
+
 TEST_F(ProposalScreen, TheOfferFitsThePhoneWithEveryTapTargetLargeEnough) {
     UseScreen(540, 960, true);
     LoadScreens("{template: ui/shop/proposal_screen}",
