@@ -4,6 +4,7 @@
 #include "economy/PlayerInventory.h"
 #include "economy/PlayerItem.h"
 #include "economy/offers/ShopPool.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/Sdk.h"
 #include "ui/hud/UIButton.h"
@@ -198,6 +199,7 @@ TEST_F(ProposalScreen, EveryShowingBringsItsContinueButtonBackAfterTheFirstTake)
         Open({"weaponRifle", "weaponPistol", "weaponShotgun"}, true);
         ASSERT_TRUE(Reveal());
         EXPECT_FALSE(Active("ProposalScreen/Continue"));
+        EXPECT_EQ(GetAt<CanvasGroup>("ProposalScreen")->Alpha(), 1) << "not left faded out by the last close";
         TapOn("Column2/Take");
         Play(2);
         ASSERT_TRUE(Active("ProposalScreen/Continue")) << "the only way out of an offer with adverts";
