@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "economy/AudioManager.h"
 #include "economy/ItemsCollection.h"
 #include "economy/OrvikWrapper.h"
@@ -109,7 +111,7 @@ void RollingSlot::Setup(const RouletteSlotData& data, Ref<RectTransform> flyIn, 
         const Vec3 from = cardTemplate->GetTransform().LocalPosition();
         const float h = CardHeight(card);
         copy->GetTransform().SetLocalPosition({from.x, h * static_cast<float>(j - 1) * heightReduction, from.z});
-        copy->SetName("Card" + std::to_string(2 - j));
+        copy->SetName(fmt::format("Card{0}", 2 - j));
         cards[2 - j] = card;
     }
     RefreshCards();

@@ -65,7 +65,8 @@ void UIProposalCardShop::Rebuild(const Ref<PlayerItem>& newItem) {
 
 void UIProposalCardShop::SetRounded() {
     if (!item) return;
-    BuildImages(item->cardSprite, item->sprite);
+    // An item without a card of its own keeps the background of its kind rather than a bare white one.
+    BuildImages(item->cardSprite ? item->cardSprite : (cardImage ? cardImage->GetSprite() : nullptr), item->sprite);
 }
 
 void UIProposalCardShop::Disappear(float time, float delay) {

@@ -69,7 +69,12 @@ void UIProposalScreen::Appear(std::shared_ptr<ShopPool> newPool, bool rewarded, 
     pool = std::move(newPool);
     hasRewarded = rewarded;
     itemsAquired.clear();
+    // Each showing brings its own continue button in: were the last showing's state kept, the button would never
+    // come back, and an offer with adverts would have no way out.
     closing = false;
+    continueShowed = false;
+    fade = false;
+    fadeTimer = 0;
     GetObject().SetActive(true);
     if (canvasGroup) {
         KillTweens(*canvasGroup);
@@ -99,7 +104,11 @@ void UIProposalScreen::Appear(std::shared_ptr<ShopPool> newPool, bool rewarded, 
     }
     roulette->Setup(std::move(slots), flyInTarget, hasRewarded);
     roulette->Appear();
-    if (continueButton) continueButton->GetObject().SetActive(false);
+    if (continueButton) {
+        // The last showing's continue left it locked.
+        continueButton->SetInteractable(true);
+        continueButton->GetObject().SetActive(false);
+    }
 }
 
 void UIProposalScreen::OnCardBought(Ref<PlayerItem> item, bool ad) {

@@ -4,6 +4,7 @@
 #include "economy/PlayerInventory.h"
 #include "economy/PlayerItem.h"
 #include "economy/offers/ShopPool.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/Sdk.h"
 #include "ui/hud/UIButton.h"
@@ -190,6 +191,45 @@ TEST_F(ProposalScreen, ARerollTakesAWatchedAdvertAndAnAdvertClosedEarlyGrantsNot
     TapOn("ProposalScreen/Continue");
     Play(0.5f);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(ProposalScreen, EveryShowingBringsItsContinueButtonBackAfterTheFirstTake) {
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        Open({"weaponRifle", "weaponPistol", "weaponShotgun"}, true);
+        ASSERT_TRUE(Reveal());
+        EXPECT_FALSE(Active("ProposalScreen/Continue"));
+        EXPECT_EQ(GetAt<CanvasGroup>("ProposalScreen")->Alpha(), 1) << "not left faded out by the last close";
+        TapOn("Column2/Take");
+        Play(2);
+        ASSERT_TRUE(Active("ProposalScreen/Continue")) << "the only way out of an offer with adverts";
+        TapOn("ProposalScreen/Continue");
+        Play(0.5f);
+        screen->Close();
+        Play(0.5f);
+    }
+    EXPECT_EQ(closes, 2);
+}
+
+TEST_F(ProposalScreen, TheOfferFitsThePhoneWithEveryTapTargetLargeEnough) {
+    UseScreen(540, 960, true);
+    LoadScreens("{template: ui/shop/proposal_screen}",
+                "{name: Inventory, PlayerInventory: {itemsCollection: economy/items}}");
+    screen = GetAt<UIProposalScreen>("ProposalScreen");
+    Open({"weaponRifle", "healthSmall", "moneyBag"}, true, {"weaponPistol", "armorVest", "upgradeRicochet"});
+    ASSERT_TRUE(Reveal());
+    TapOn("Column0/Take");
+    Play(2);
+    Draw();
+    Save("shop-offer-540x960");
+    for (const Ref<Button>& button : FindComponents<Button>(Search::Active)) {
+        const Vec2 size = button->GetComponent<RectTransform>()->GetRect().size;
+        EXPECT_GE(std::min(size.x, size.y), 130) << button->GetObject().Name();
+        const auto corners = button->GetComponent<RectTransform>()->WorldCorners();
+        EXPECT_GE(corners[0].x, -1) << button->GetObject().Name();
+        EXPECT_GE(corners[0].y, -1) << button->GetObject().Name();
+        EXPECT_LE(corners[2].x, InterfaceTest::screen.x + 1) << button->GetObject().Name();
+    }
 }
 
 } // namespace
