@@ -20,8 +20,6 @@ constexpr float pulseHold = 0.2f;
 /// Added to the pulse's first wait, so that a screen has shown before its buttons start to beckon.
 constexpr float pulseLead = 1;
 
-// The two buttons animate alike; these are the animations.
-
 void PressObjects(const std::vector<Ref<RectTransform>>& objects, float reference) {
     for (const Ref<RectTransform>& object : objects) {
         if (!object) continue;
@@ -61,165 +59,104 @@ std::vector<Vec2> RestingPositions(const std::vector<Ref<RectTransform>>& object
 
 } // namespace
 
-void UIButton::Describe(Fields<UIButton>& fields) {
+void ScalingButton::Describe(Fields<ScalingButton>& fields) {
     fields.Inherit<Button>();
-    fields.Add("scaleObjects", &UIButton::scaleObjects);
-    fields.Add("scaleIfDisabled", &UIButton::scaleIfDisabled);
-    fields.Add("soundIfDisabled", &UIButton::soundIfDisabled);
-    fields.Add("autoScale", &UIButton::autoScale);
-    fields.Add("soundType", &UIButton::soundType);
-    fields.Add("autoScaleTime", &UIButton::autoScaleTime);
-    fields.Add("autoScaleOffset", &UIButton::autoScaleOffset);
-    fields.Add("scaleReference", &UIButton::scaleReference);
-    fields.AddHandler("UpdateButton", &UIButton::UpdateButton);
+    fields.Add("scaleObjects", &ScalingButton::scaleObjects);
+    fields.Add("scaleIfDisabled", &ScalingButton::scaleIfDisabled);
+    fields.Add("soundIfDisabled", &ScalingButton::soundIfDisabled);
+    fields.Add("autoScale", &ScalingButton::autoScale);
+    fields.Add("soundType", &ScalingButton::soundType);
+    fields.Add("scaleReference", &ScalingButton::scaleReference);
+    fields.AddHandler("UpdateButton", &ScalingButton::UpdateButton);
 }
 
-void UIButton::OnEnable() {
+void ScalingButton::OnEnable() {
     Button::OnEnable();
     btnPressed = false;
     autoScaleChecking = false;
     if (autoScale) UpdateButton();
 }
 
-void UIButton::Start() {
+void ScalingButton::Start() {
     if (scaleIfDisabled) Variables();
 }
 
-void UIButton::OnPointerDown(PointerEventData& data) {
+void ScalingButton::OnPointerDown(PointerEventData& data) {
     Button::OnPointerDown(data);
     Press();
 }
 
-void UIButton::OnPointerUp(PointerEventData& data) {
+void ScalingButton::OnPointerUp(PointerEventData& data) {
     Button::OnPointerUp(data);
     Release();
+}
+
+void ScalingButton::UpdateButton() {
+    ScaleObjectsTo(scaleObjects, scaleReference);
+    if (!autoScale) {
+        autoScaleChecking = false;
+        Release();
+    } else if (!autoScaleChecking) {
+        StartRoutine(AutoScaleRoutine());
+    }
+}
+
+void ScalingButton::Press() {
+    if (IsInteractable()) {
+        PressObjects(scaleObjects, scaleReference);
+        btnPressed = true;
+    } else if (scaleIfDisabled) {
+        ScaleDisabledObjects();
+    }
+}
+
+void ScalingButton::Release() {
+    ReleaseObjects(scaleObjects, scaleReference);
+    btnPressed = false;
+}
+
+void ScalingButton::ScaleDisabledObjects() {
+    ShakeObjects(scaleObjects, objectsPos);
+}
+
+void ScalingButton::Variables() {
+    objectsPos = RestingPositions(scaleObjects);
+}
+
+Routine ScalingButton::AutoScaleRoutine() {
+    autoScaleChecking = true;
+    co_await Seconds(PulseFirstWait());
+    while (autoScaleChecking) {
+        if (!btnPressed) {
+            Press();
+            co_await Seconds(pulseHold);
+            Release();
+        }
+        co_await Seconds(PulsePause());
+    }
+}
+
+void UIButton::Describe(Fields<UIButton>& fields) {
+    fields.Inherit<ScalingButton>();
+    fields.Add("autoScaleTime", &UIButton::autoScaleTime);
+    fields.Add("autoScaleOffset", &UIButton::autoScaleOffset);
 }
 
 void UIButton::OnPointerExit(PointerEventData&) {
     Release();
 }
 
-void UIButton::UpdateButton() {
-    ScaleObjectsTo(scaleObjects, scaleReference);
-    if (!autoScale) {
-        autoScaleChecking = false;
-        Release();
-    } else if (!autoScaleChecking) {
-        StartRoutine(AutoScaleRoutine());
-    }
-}
-
-void UIButton::Press() {
-    if (IsInteractable()) {
-        PressObjects(scaleObjects, scaleReference);
-        btnPressed = true;
-    } else if (scaleIfDisabled) {
-        ScaleDisabledObjects();
-    }
-}
-
-void UIButton::Release() {
-    ReleaseObjects(scaleObjects, scaleReference);
-    btnPressed = false;
-}
-
-void UIButton::ScaleDisabledObjects() {
-    ShakeObjects(scaleObjects, objectsPos);
-}
-
-void UIButton::Variables() {
-    objectsPos = RestingPositions(scaleObjects);
-}
-
-Routine UIButton::AutoScaleRoutine() {
-    autoScaleChecking = true;
-    co_await Seconds(autoScaleOffset + pulseLead);
-    while (autoScaleChecking) {
-        if (!btnPressed) {
-            Press();
-            co_await Seconds(pulseHold);
-            Release();
-        }
-        co_await Seconds(autoScaleTime);
-    }
+float UIButton::PulseFirstWait() const {
+    return autoScaleOffset + pulseLead;
 }
 
 void UIButtonFalling::Describe(Fields<UIButtonFalling>& fields) {
-    fields.Inherit<Button>();
-    fields.Add("scaleObjects", &UIButtonFalling::scaleObjects);
-    fields.Add("scaleIfDisabled", &UIButtonFalling::scaleIfDisabled);
-    fields.Add("soundIfDisabled", &UIButtonFalling::soundIfDisabled);
-    fields.Add("autoScale", &UIButtonFalling::autoScale);
-    fields.Add("soundType", &UIButtonFalling::soundType);
+    fields.Inherit<ScalingButton>();
     fields.Add("autoscaleTime", &UIButtonFalling::autoscaleTime);
-    fields.Add("scaleReference", &UIButtonFalling::scaleReference);
-    fields.AddHandler("UpdateButton", &UIButtonFalling::UpdateButton);
 }
 
-void UIButtonFalling::OnEnable() {
-    Button::OnEnable();
-    btnPressed = false;
-    autoScaleChecking = false;
-    if (autoScale) UpdateButton();
-}
-
-void UIButtonFalling::Start() {
-    if (scaleIfDisabled) Variables();
-}
-
-void UIButtonFalling::OnPointerDown(PointerEventData& data) {
-    Button::OnPointerDown(data);
-    Press();
-}
-
-void UIButtonFalling::OnPointerUp(PointerEventData& data) {
-    Button::OnPointerUp(data);
-    Release();
-}
-
-void UIButtonFalling::UpdateButton() {
-    ScaleObjectsTo(scaleObjects, scaleReference);
-    if (!autoScale) {
-        autoScaleChecking = false;
-        Release();
-    } else if (!autoScaleChecking) {
-        StartRoutine(AutoScaleRoutine());
-    }
-}
-
-void UIButtonFalling::Press() {
-    if (IsInteractable()) {
-        PressObjects(scaleObjects, scaleReference);
-        btnPressed = true;
-    } else if (scaleIfDisabled) {
-        ScaleDisabledObjects();
-    }
-}
-
-void UIButtonFalling::Release() {
-    ReleaseObjects(scaleObjects, scaleReference);
-    btnPressed = false;
-}
-
-void UIButtonFalling::ScaleDisabledObjects() {
-    ShakeObjects(scaleObjects, objectsPos);
-}
-
-void UIButtonFalling::Variables() {
-    objectsPos = RestingPositions(scaleObjects);
-}
-
-Routine UIButtonFalling::AutoScaleRoutine() {
-    autoScaleChecking = true;
-    co_await Seconds(pulseLead);
-    while (autoScaleChecking) {
-        if (!btnPressed) {
-            Press();
-            co_await Seconds(pulseHold);
-            Release();
-        }
-        co_await Seconds(autoscaleTime);
-    }
+float UIButtonFalling::PulseFirstWait() const {
+    return pulseLead;
 }
 
 } // namespace topfloor

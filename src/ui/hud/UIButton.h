@@ -9,15 +9,15 @@ namespace topfloor {
 
 class RectTransform;
 
-/// The game's button: its visuals dip to 0.9 of `scaleReference` under a finger and spring back when it lifts or
-/// slides off; a button that cannot be used shakes instead when `scaleIfDisabled` is set; and with `autoScale` it
-/// gives a little press by itself every `autoScaleTime` seconds to invite a tap. Its animations run on unscaled time.
-class UIButton : public Button, public IPointerExitHandler {
+/// What the game's two buttons share: their visuals dip to 0.9 of `scaleReference` under a finger and spring back when
+/// it lifts; a button that cannot be used shakes instead when `scaleIfDisabled` is set; and with `autoScale` it gives a
+/// little press by itself every so often to invite a tap. Its animations run on unscaled time.
+class ScalingButton : public Button {
 public:
-    static void Describe(Fields<UIButton>& fields);
+    static void Describe(Fields<ScalingButton>& fields);
 
     /// The button scales its visuals itself, so the toolkit leaves its scale alone.
-    UIButton() { pressedScale = 1; }
+    ScalingButton() { pressedScale = 1; }
 
     /// Puts the visuals at `scaleReference` and starts or ends the pulse as `autoScale` now says. Call it only while
     /// the button is active, since the pulse is a routine.
@@ -30,23 +30,25 @@ public:
     void ScaleDisabledObjects();
     /// Records where the visuals rest, for the shake to return them there.
     void Variables();
-    /// The idle pulse: a press and a release every `autoScaleTime` seconds while nobody holds the button.
+    /// The idle pulse: a press and a release after every pause while nobody holds the button.
     Routine AutoScaleRoutine();
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
-    void OnPointerExit(PointerEventData& data) override;
 
     bool BtnPressed() const { return btnPressed; }
     bool AutoScaleChecking() const { return autoScaleChecking; }
 
     /// Written by screens that switch the pulse, followed by `UpdateButton()`.
     bool autoScale = false;
-    float autoScaleTime = 2;
-    /// The pulse first waits this long plus a second.
-    float autoScaleOffset = 2;
     /// The size at which every visual rests.
     float scaleReference = 1;
+
+protected:
+    /// How long the pulse waits before its first press.
+    virtual float PulseFirstWait() const = 0;
+    /// The pause between the pulse's presses.
+    virtual float PulsePause() const = 0;
 
 private:
     void OnEnable() override;
@@ -61,48 +63,34 @@ private:
     bool autoScaleChecking = false;
 };
 
+/// The game's button. A finger sliding off it releases it at once.
+class UIButton : public ScalingButton, public IPointerExitHandler {
+public:
+    static void Describe(Fields<UIButton>& fields);
+
+    void OnPointerExit(PointerEventData& data) override;
+
+    /// The pause between the pulse's presses.
+    float autoScaleTime = 2;
+    /// The pulse first waits this long plus a second.
+    float autoScaleOffset = 2;
+
+protected:
+    float PulseFirstWait() const override;
+    float PulsePause() const override { return autoScaleTime; }
+};
+
 /// The same button for places where a finger sliding off should keep it down until it lifts. Its pulse first waits a
 /// fixed second.
-class UIButtonFalling : public Button {
+class UIButtonFalling : public ScalingButton {
 public:
     static void Describe(Fields<UIButtonFalling>& fields);
 
-    UIButtonFalling() { pressedScale = 1; }
-
-    /// As `UIButton::UpdateButton`.
-    void UpdateButton();
-    /// As `UIButton::Press`.
-    void Press();
-    /// As `UIButton::Release`.
-    void Release();
-    /// As `UIButton::ScaleDisabledObjects`.
-    void ScaleDisabledObjects();
-    /// As `UIButton::Variables`.
-    void Variables();
-    /// As `UIButton::AutoScaleRoutine`, starting after one second.
-    Routine AutoScaleRoutine();
-
-    void OnPointerDown(PointerEventData& data) override;
-    void OnPointerUp(PointerEventData& data) override;
-
-    bool BtnPressed() const { return btnPressed; }
-    bool AutoScaleChecking() const { return autoScaleChecking; }
-
-    bool autoScale = false;
     float autoscaleTime = 2;
-    float scaleReference = 1;
 
-private:
-    void OnEnable() override;
-    void Start() override;
-
-    std::vector<Ref<RectTransform>> scaleObjects;
-    bool scaleIfDisabled = false;
-    bool soundIfDisabled = false;
-    UIButtonManager::UIButtonSoundType soundType = UIButtonManager::UIButtonSoundType::Normal;
-    std::vector<Vec2> objectsPos;
-    bool btnPressed = false;
-    bool autoScaleChecking = false;
+protected:
+    float PulseFirstWait() const override;
+    float PulsePause() const override { return autoscaleTime; }
 };
 
 } // namespace topfloor
