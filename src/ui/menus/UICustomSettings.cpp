@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/hud/UIButton.h"
+#include "ui/menus/GearPanel.h"
 #include "ui/menus/MenuFx.h"
 
 namespace topfloor {
@@ -14,16 +15,6 @@ namespace {
 constexpr float closedSide = 152;
 constexpr float fullHeight = 721;
 constexpr int maxButtons = 4;
-constexpr float sizeTime = 0.2f;
-constexpr float gearOpenAngle = -97;
-constexpr float gearClosedAngle = -7;
-constexpr float gearTime = 0.3f;
-constexpr float buttonStagger = 0.05f;
-constexpr float buttonFadeTime = 0.3f;
-
-void ShowButtonOf(const Ref<Image>& image, bool on) {
-    if (const Ref<Transform> button = image->GetTransform().Parent()) button->GetObject().SetActive(on);
-}
 } // namespace
 
 void UICustomSettings::Describe(Fields<UICustomSettings>& fields) {
@@ -77,39 +68,31 @@ void UICustomSettings::OpenSettings() {
     const std::pair<bool, Ref<Image>> offered[] = {
         {hasVibro, vibroImg}, {hasSound, soundImg}, {hasRestore, restoreImg}, {hasInfo, infoImg}};
     for (const auto& [has, image] : offered) {
-        if (has) AppearImg(image, static_cast<float>(++n) * buttonStagger);
+        if (has) AppearImg(image, static_cast<float>(++n) * GearPanel::buttonStagger);
     }
     const float height = closedSide + (fullHeight - closedSide) * static_cast<float>(n) / maxButtons;
-    RectOf(*bgImg).TweenSizeDelta({closedSide, height}, sizeTime).SetEase(Ease::Linear);
-    settimgsImg->GetTransform().TweenLocalEulerAngles({0, 0, gearOpenAngle}, gearTime).SetEase(Ease::OutBack);
+    GearPanel::Unfold(*bgImg, *settimgsImg, {closedSide, height});
     UpdateSettings();
 }
 
 void UICustomSettings::AppearImg(const Ref<Image>& img, float delay) {
-    ShowButtonOf(img, true);
-    KillTweens(*img);
-    img->SetColor(zeroColor);
-    img->TweenAlpha(1, buttonFadeTime).SetDelay(delay);
+    GearPanel::FadeInButton(*img, zeroColor, delay);
 }
 
 void UICustomSettings::HideButtons() {
     for (const Ref<Image>& image : {vibroImg, soundImg, restoreImg, infoImg}) {
-        if (image) ShowButtonOf(image, false);
+        if (image) GearPanel::ShowButtonOf(*image, false);
     }
 }
 
 void UICustomSettings::CloseSettings() {
     HideButtons();
-    RectOf(*bgImg).TweenSizeDelta(Vec2(closedSide), sizeTime).SetEase(Ease::OutSine);
-    settimgsImg->GetTransform().TweenLocalEulerAngles({0, 0, gearClosedAngle}, gearTime).SetEase(Ease::OutBack);
+    GearPanel::Fold(*bgImg, *settimgsImg, Vec2(closedSide), false);
 }
 
 void UICustomSettings::CloseSettingsInstant() {
     HideButtons();
-    KillTweens(RectOf(*bgImg));
-    KillTweens(settimgsImg->GetTransform());
-    RectOf(*bgImg).SetSizeDelta(Vec2(closedSide));
-    settimgsImg->GetTransform().SetLocalEulerAngles({0, 0, gearClosedAngle});
+    GearPanel::Fold(*bgImg, *settimgsImg, Vec2(closedSide), true);
 }
 
 void UICustomSettings::UpdateSettings() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/hud/UIButton.h"
+#include "ui/menus/GearPanel.h"
 #include "ui/menus/MenuFx.h"
 
 namespace topfloor {
@@ -13,14 +14,6 @@ namespace topfloor {
 namespace {
 constexpr Vec2 closedSize{152, 152};
 constexpr Vec2 openSize{152, 804};
-constexpr float sizeTime = 0.2f;
-/// The gear's turn, in degrees about the view axis, and its time.
-constexpr float gearOpenAngle = -97;
-constexpr float gearClosedAngle = -7;
-constexpr float gearTime = 0.3f;
-/// The buttons fade in one after another, in this order: vibration, sound, restore, information.
-constexpr float buttonStagger = 0.05f;
-constexpr float buttonFadeTime = 0.3f;
 } // namespace
 
 void UISettings::Describe(Fields<UISettings>& fields) {
@@ -63,38 +56,30 @@ void UISettings::SettingsPressed() {
 }
 
 void UISettings::OpenSettings() {
-    RectOf(*bgImg).TweenSizeDelta(openSize, sizeTime).SetEase(Ease::Linear);
-    settimgsImg->GetTransform().TweenLocalEulerAngles({0, 0, gearOpenAngle}, gearTime).SetEase(Ease::OutBack);
+    GearPanel::Unfold(*bgImg, *settimgsImg, openSize);
+    // The buttons fade in one after another, in this order: vibration, sound, restore, information.
     float delay = 0;
-    for (const Ref<Image>& image : {vibroImg, soundImg, restoreImg, infoImg}) AppearImg(image, delay += buttonStagger);
+    for (const Ref<Image>& image : {vibroImg, soundImg, restoreImg, infoImg})
+        AppearImg(image, delay += GearPanel::buttonStagger);
     UpdateSettings();
 }
 
 void UISettings::AppearImg(const Ref<Image>& img, float delay) {
-    if (const Ref<Transform> button = img->GetTransform().Parent()) button->GetObject().SetActive(true);
-    KillTweens(*img);
-    img->SetColor(zeroColor);
-    img->TweenAlpha(1, buttonFadeTime).SetDelay(delay);
+    GearPanel::FadeInButton(*img, zeroColor, delay);
 }
 
 void UISettings::HideButtons() {
-    for (const Ref<Image>& image : {vibroImg, soundImg, restoreImg, infoImg}) {
-        if (const Ref<Transform> button = image->GetTransform().Parent()) button->GetObject().SetActive(false);
-    }
+    for (const Ref<Image>& image : {vibroImg, soundImg, restoreImg, infoImg}) GearPanel::ShowButtonOf(*image, false);
 }
 
 void UISettings::CloseSettings() {
     HideButtons();
-    RectOf(*bgImg).TweenSizeDelta(closedSize, sizeTime).SetEase(Ease::OutSine);
-    settimgsImg->GetTransform().TweenLocalEulerAngles({0, 0, gearClosedAngle}, gearTime).SetEase(Ease::OutBack);
+    GearPanel::Fold(*bgImg, *settimgsImg, closedSize, false);
 }
 
 void UISettings::CloseSettingsInstant() {
     HideButtons();
-    KillTweens(RectOf(*bgImg));
-    KillTweens(settimgsImg->GetTransform());
-    RectOf(*bgImg).SetSizeDelta(closedSize);
-    settimgsImg->GetTransform().SetLocalEulerAngles({0, 0, gearClosedAngle});
+    GearPanel::Fold(*bgImg, *settimgsImg, closedSize, true);
 }
 
 void UISettings::UpdateSettings() {
