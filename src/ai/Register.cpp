@@ -15,6 +15,7 @@
 #include "ai/guards/GoldenJohnnyFSM.h"
 #include "ai/guards/JohnnyFSM.h"
 #include "ai/guards/MultipleHealthJohnnyFSM.h"
+#include "ai/movement/MeleeRunnerModFSM.h"
 #include "ai/movement/PatrolModFSM.h"
 #include "ai/movement/RunAwayModFSM.h"
 #include "ai/movement/SweepModFSM.h"
@@ -22,8 +23,10 @@
 #include "ai/senses/FieldOfView.h"
 #include "ai/senses/ProjectorTargetingFSM.h"
 #include "ai/senses/WanderingModFSM.h"
+#include "ai/shooting/GrenadesShootModFSM.h"
 #include "ai/shooting/ProjectileWeapons.h"
 #include "ai/shooting/RifleShootModFSM.h"
+#include "ai/shooting/SprayShootModFSM.h"
 #include "ai/tuning/AdaptiveModeGoogleDocLinks.h"
 #include "ai/tuning/BossBalanceData.h"
 #include "ai/tuning/DataLoader.h"
@@ -47,6 +50,8 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<ConeShootingModData, TimedConeShootingModData, AKShootModData, ShotgunShootModData,
                 InfiniteFireShootModData, ProjectileShootModData>();
     classes.Add<AKShootModFSM, ShotgunShootModFSM, InfiniteFireShootModFSM, ProjectileShootModFSM>();
+    classes.Add<GrenadesShootModData, GrenadesShootModFSM, SprayShootModData, SprayShootModFSM>();
+    classes.Add<MeleeRunnerModData, MeleeRunnerModFSM>();
     classes.Add<RifleShootModData, RifleShieldShootModData, RifleShootModFSM, RifleShieldShootModFSM>();
     classes.Add<BulletProjectile, StepsTrail>();
     classes.Add<ConeTargetingFSM, ConeTargetingData, ProjectorTargetingFSM, ProjectorTargetingData, FieldOfView>();
