@@ -8,6 +8,7 @@
 #include "ai/alarm/AlertLight.h"
 #include "ai/body/BodyPing.h"
 #include "ai/body/EnemyArrow.h"
+#include "ai/body/MeleeBlow.h"
 #include "ai/body/NoHitBetweenPhases.h"
 #include "ai/body/NoHitToShield.h"
 #include "ai/body/ParticlesOverlap.h"
@@ -55,7 +56,7 @@ void RegisterAi(ClassRegistry& classes) {
                 InfiniteFireShootModData, ProjectileShootModData>();
     classes.Add<AKShootModFSM, ShotgunShootModFSM, InfiniteFireShootModFSM, ProjectileShootModFSM>();
     classes.Add<GrenadesShootModData, GrenadesShootModFSM, SprayShootModData, SprayShootModFSM>();
-    classes.Add<MeleeRunnerModData, MeleeRunnerModFSM>();
+    classes.Add<MeleeRunnerModData, MeleeRunnerModFSM, MeleeBlow>();
     classes.Add<RifleShootModData, RifleShieldShootModData, RifleShootModFSM, RifleShieldShootModFSM>();
     classes.Add<BulletProjectile, StepsTrail>();
     classes.Add<ConeTargetingFSM, ConeTargetingData, ProjectorTargetingFSM, ProjectorTargetingData, FieldOfView>();

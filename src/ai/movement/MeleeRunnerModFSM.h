@@ -19,7 +19,8 @@ public:
     static constexpr float minAnimationSpeed = 0.2f;
 
     void Act(float delta) override;
-    void Interrupt() override {}
+    /// A later chase starts afresh: the search in between stops the agent and changes its speed.
+    void Interrupt() override { interrupted = true; }
     bool isFinished() override;
     void Disable() override;
     void ResetFieldOfView() override {}
