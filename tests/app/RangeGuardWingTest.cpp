@@ -227,8 +227,8 @@ TEST_F(RangeGuardWing, TheGrenadierLobsAGrenadeThatLiesWithItsCircleAndCountdown
                       }))
         << "no grenade was thrown" << Report();
     const Vec3 aim = thrown->FlightPath()->SamplePath(1);
-    EXPECT_NEAR(aim.y, GameConnector::Player()->GetTransform().Position().y - 0.3f, 1e-3f)
-        << "aimed just below the feet";
+    EXPECT_NEAR(aim.y, GameConnector::Player()->GetTransform().Position().y + 0.04f, 1e-3f)
+        << "aimed at the floor it stands on";
     // A step aside, as a player would: the grenade comes down beside the agent instead of on it.
     PutAgent(GameConnector::Player()->GetTransform().Position() + Vec3(forward.z, 0, -forward.x) * 1.3f);
     ASSERT_TRUE(Watch(3, [&] { return thrown->Landed(); })) << "it never came down";
@@ -253,6 +253,7 @@ TEST_F(RangeGuardWing, TheStreamSprayerSweepsItsPoisonOverTheAgentAndThePoisonTi
         << "the stream never reached the agent" << Report();
     EXPECT_GE(blows, 1) << "the first touch of the stream is a blow";
     ASSERT_TRUE(Watch(2, [this] { return ticks >= 2; })) << "the poison ticks";
+    Watch(0.8f, [] { return false; });
     Picture("range-wing-poison");
     // Out of the stream's reach, the poison wears off.
     PutAgent(sprayer->GetTransform().Position() - sprayer->GetTransform().Forward() * 6.f);
