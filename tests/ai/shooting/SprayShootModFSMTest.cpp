@@ -1,3 +1,6 @@
+#include <cmath>
+#include <string>
+
 #include "../../combat/player/AgentFixture.h"
 #include "ai/EnemyCollection.h"
 #include "ai/shooting/SprayShootModFSM.h"
@@ -11,13 +14,14 @@ namespace {
 /// The shipped stream sprayer facing the real agent, its stream's touches raised by the test.
 class SprayStream : public AgentFixture {
 protected:
-    void Begin() {
+    /// The sprayer `distance` ahead of the agent, facing it.
+    void Begin(float distance = 30) {
         LoadAgent(R"(, {name: Connector, GameConnector: {}}, {name: Registry, EnemyCollection: {}},
             {template: enemies/data_manager},
-            {template: enemies/stream_sprayer, name: Hose, at: [0, 0, 30], turn: 180})");
+            {template: enemies/stream_sprayer, name: Hose, at: [0, 0, )" +
+                  std::to_string(distance) + R"(], turn: 180})");
         sprayer = Get<SprayShootModFSM>("Hose");
         stats->EventDamage += {unbound, [this](bool direct) { direct ? ++blows : ++others; }};
-        stats->SetEnabled(true);
     }
 
     /// The stream touches the agent on each of `frames` frames.
@@ -65,6 +69,26 @@ TEST_F(SprayStream, TouchesMoreOftenThanTheRatesHurtAndPoisonNoMoreOftenThanThem
     EXPECT_EQ(others, 0);
     EXPECT_NEAR(blows, 1 + 1 / rate, 1.01f) << "one blow a stream pause, however often it touches";
     EXPECT_TRUE(GameConnector::PlayerModifiers()->Modifiers().empty());
+}
+
+TEST_F(SprayStream, TheSweepSwingsAboutTheWayTheTargetWasFirstSeenAndLastsWhileItIsSeen) {
+    Begin(3);
+    ASSERT_TRUE(PlayUntil([&] { return sprayer->Inited(); }, 3)) << "the sprayer never began to spray";
+    EXPECT_NEAR(std::fmod(sprayer->StartAngle() + 360, 360.f), 180, 1) << "centred on the agent straight ahead";
+    const float span = sprayer->Data()->rotationSpan;
+    // The agent steps a little aside, still in view: the centre stays, the guard only sweeps about it.
+    agent->GetTransform().SetPosition({0.5f, 0.02f, 0});
+    float lowest = 360, highest = 0;
+    for (int frame = 0; frame < RoundToInt(2 * sprayer->Data()->rotationTime / frameTime); ++frame) {
+        Step();
+        const float yaw = Get("Hose")->EulerAngles().y;
+        lowest = std::min(lowest, yaw);
+        highest = std::max(highest, yaw);
+        EXPECT_FALSE(sprayer->isFinished()) << "never done while it sees its target";
+    }
+    EXPECT_NEAR(std::fmod(sprayer->StartAngle() + 360, 360.f), 180, 1);
+    EXPECT_NEAR(lowest, 180 - span, 1.5f) << "a full swing to one side";
+    EXPECT_NEAR(highest, 180 + span, 1.5f) << "and to the other";
 }
 
 } // namespace
