@@ -22,6 +22,7 @@
 #include "ai/senses/FieldOfView.h"
 #include "ai/senses/ProjectorTargetingFSM.h"
 #include "ai/senses/WanderingModFSM.h"
+#include "ai/senses/WanderingToHatchModFSM.h"
 #include "ai/shooting/ProjectileWeapons.h"
 #include "ai/shooting/RifleShootModFSM.h"
 #include "ai/tuning/AdaptiveModeGoogleDocLinks.h"
@@ -43,6 +44,7 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<GoldenJohnnyFSM, JohnnyFSM, GemJohnnyFSM, MultipleHealthJohnnyFSM, HeavyJohnnyFSM, GemHoarderFSM>();
     classes.Add<BossRunnerModFSM, BossRunnerModData>();
     classes.Add<HearAlertMarkerModData, WanderingModFSM, WanderingModData>();
+    classes.Add<WanderingToHatchModFSM, WanderingToHatchModData>();
     classes.Add<AlertEnabler, AlertLight, AlertCamera>();
     classes.Add<ConeShootingModData, TimedConeShootingModData, AKShootModData, ShotgunShootModData,
                 InfiniteFireShootModData, ProjectileShootModData>();
