@@ -10,6 +10,7 @@
 #include "ai/bosses/BossBaseFSM.h"
 #include "ai/guards/JohnnyFSM.h"
 #include "ai/senses/ConeTargetingFSM.h"
+#include "ai/senses/WanderingToHatchModFSM.h"
 #include "app/Game.h"
 #include "combat/Damageable.h"
 #include "combat/enemy/GrenadeBoss.h"
@@ -150,9 +151,9 @@ TEST_F(RangeGuardWing, EveryArmedKindOfGuardKeepsWatchThereUnderTheAlarm) {
     for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies()) {
         if (enemy->GetTransform().IsChildOf(Named("Wing").GetTransform())) kinds.push_back(enemy->GetObject().Name());
     }
-    EXPECT_THAT(kinds,
-                ::testing::UnorderedElementsAre("Rifleman", "Heavy", "Hoarder", "ShieldGuard", "Blaster", "Sprayer",
-                                                "Launcher", "Watcher", "Grenadier", "StreamSprayer", "Runner"));
+    EXPECT_THAT(kinds, ::testing::UnorderedElementsAre("Rifleman", "Heavy", "Hoarder", "ShieldGuard", "Blaster",
+                                                       "Sprayer", "Launcher", "Watcher", "Deserter", "Grenadier",
+                                                       "StreamSprayer", "Runner"));
     ASSERT_TRUE(AlertEnabler::instance);
     EXPECT_TRUE(AlertEnabler::instance->HasAlert());
     for (const Ref<AlertLight>& lamp : FindComponents<AlertLight>()) EXPECT_FALSE(lamp->Lit());
@@ -165,6 +166,29 @@ TEST_F(RangeGuardWing, TheCorridorCameraRaisesTheAlarmAndEveryLampLights) {
     ASSERT_TRUE(Watch(6, [] { return AlertEnabler::instance->SirenPlaying(); })) << "the camera never raised the alarm";
     for (const Ref<AlertLight>& lamp : FindComponents<AlertLight>()) EXPECT_TRUE(Watch(1, [&] { return lamp->Lit(); }));
     Picture("range-wing-alarm");
+}
+
+TEST_F(RangeGuardWing, OnTheAlarmTheDeserterRunsForItsHatchAndIsGoneAliveAndTheHatchCloses) {
+    Open();
+    const Ref<JohnnyFSM> deserter = Guard("Deserter");
+    const Ref<SceneObject> hatchObject = Named("Wing").FindChild("WingHatch");
+    ASSERT_TRUE(hatchObject);
+    const Ref<Transform> hatch = &hatchObject->GetTransform();
+    PutAgent({10.2f, 0, 18.3f});
+    ASSERT_TRUE(Watch(6, [] { return AlertEnabler::instance->SirenPlaying(); }));
+    PutAgent({3, 0, 3});
+    const Ref<WanderingToHatchModFSM> escape = deserter->GetComponent<WanderingToHatchModFSM>();
+    ASSERT_TRUE(Watch(15, [&] { return escape->Entered(); })) << "it never reached its hatch";
+    if (std::getenv("TOPFLOOR_PICTURE_DIR")) {
+        // The view follows the agent: to see the jump, the agent comes in behind the deserter as it leaps.
+        PutAgent(hatch->Position() + Vec3(2.5f, 0, -3));
+        Watch(0.3f, [] { return false; });
+        Picture("range-deserter");
+    }
+    ASSERT_TRUE(Watch(1, [&] { return !deserter->IsEnabled(); })) << "it never got away";
+    EXPECT_FALSE(deserter->GetDamageable()->Died());
+    EXPECT_LT(Length(deserter->GetTransform().Position() - hatch->Position()), 6) << "it went down the hatch";
+    EXPECT_TRUE(Watch(2, [&] { return !hatch->GetObject().IsActive(); })) << "and the hatch closed behind it";
 }
 
 TEST_F(RangeGuardWing, ASwordsmanInTheRiflemansViewIsHurtThenShotDeadOnce) {
@@ -216,7 +240,7 @@ TEST_F(RangeGuardWing, TheGrenadierLobsAGrenadeThatLiesWithItsCircleAndCountdown
     OnlyGuard("Grenadier");
     const Ref<JohnnyFSM> grenadier = Guard("Grenadier");
     const Vec3 forward = grenadier->GetTransform().Forward();
-    PutAgent(grenadier->GetTransform().Position() + forward * 4.5f);
+    PutAgent(grenadier->GetTransform().Position() + forward * 3.2f);
     Ref<GrenadeBoss> thrown;
     ASSERT_TRUE(Watch(8,
                       [&] {
