@@ -1,5 +1,6 @@
 #include "ui/hud/UIConnector.h"
 
+#include "ui/hud/UIBossFightLabel.h"
 #include "ui/hud/UIBossHPBar.h"
 #include "ui/hud/UIGameMenu.h"
 #include "ui/menus/UIBossKillScreen.h"
@@ -20,6 +21,7 @@ void UIConnector::Describe(Fields<UIConnector>& fields) {
     fields.Add("uiBossHPBar", &UIConnector::uiBossHPBar);
     fields.Add("uiTutorialEndScreen", &UIConnector::uiTutorialEndScreen);
     fields.Add("rateUs", &UIConnector::rateUs);
+    fields.Add("uiBossFightLabel", &UIConnector::uiBossFightLabel);
 }
 
 } // namespace topfloor

@@ -4,6 +4,7 @@
 
 namespace topfloor {
 
+class UIBossFightLabel;
 class UIBossHPBar;
 class UIBossKillScreen;
 class UIDeathScreen;
@@ -32,6 +33,8 @@ public:
     static Ref<topfloor::UIProposalScreen> GetProposalScreen() { return instance->uiProposalScreen; }
     /// The boss's health bar at the top of the screen.
     static Ref<topfloor::UIBossHPBar> GetBossHPBar() { return instance->uiBossHPBar; }
+    /// The boss's name as the fight's introduction shows it.
+    static Ref<UIBossFightLabel> GetBossFightLabel() { return instance->uiBossFightLabel; }
     /// The screen at the end of the tutorial.
     static Ref<UIBossKillScreen> GetTutorScreen() { return instance->uiTutorialEndScreen; }
     /// The rate-us popup.
@@ -55,6 +58,7 @@ private:
     Ref<topfloor::UIBossHPBar> uiBossHPBar;
     Ref<UIBossKillScreen> uiTutorialEndScreen;
     Ref<UIRateUsScreen> rateUs;
+    Ref<UIBossFightLabel> uiBossFightLabel;
 };
 
 } // namespace topfloor
