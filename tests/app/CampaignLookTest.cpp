@@ -17,10 +17,11 @@ TEST_F(CampaignLook, EachContractOfTheTowerWakesInItsOwnLight) {
         const char* tint;
         const char* sky;
     };
-    // The tutorial, then the tower's contracts: morning, noon, dusk, and morning again.
+    // The tutorial, then the tower's two contracts, morning and noon; after the hotel and the laboratory the tower's
+    // contracts come round again in the same light.
     const Case cases[] = {
         {0, "fff3e3", "b8a898"}, {1, "fff3e3", "b8a898"}, {2, "f4f8ff", "a0b2cc"},
-        {3, "f6e0e4", "b09ab4"}, {4, "fff3e3", "b8a898"},
+        {6, "fff3e3", "b8a898"}, {7, "f4f8ff", "a0b2cc"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pack);
