@@ -117,6 +117,15 @@ TEST_F(BossFight, TheIntroductionHoldsTheAgentFliesToTheBossShowsItsNameAndThenT
     EXPECT_TRUE(CameraFollows());
 }
 
+TEST_F(BossFight, ALevelLeftDuringItsIntroductionLeavesTheConesTheirReach) {
+    OpenArena();
+    Play(1);
+    ASSERT_TRUE(FieldOfView::ignorePlayerDistance);
+    Scenes::Load("levels/flowtest");
+    ASSERT_TRUE(NextSceneLoaded());
+    EXPECT_FALSE(FieldOfView::ignorePlayerDistance);
+}
+
 TEST_F(BossFight, TheLabelsStyleFollowsTheKindOfBoss) {
     const struct {
         const char* boss;
