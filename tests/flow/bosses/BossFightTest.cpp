@@ -171,6 +171,20 @@ TEST_F(BossFight, OnlyTheBlowOnABossAtItsLastHitPointPlaysInSlowMotion) {
     EXPECT_FLOAT_EQ(CameraController2::instance->TargetDistance(), 0.8f);
 }
 
+TEST_F(BossFight, WithoutABossTheIntroductionFramesTheGoldenGuardsAndLeavesTheBarOff) {
+    TakeTheOffer();
+    Open(1, 0);
+    const Ref<BossFightController> fight = BossFightController::instance;
+    ASSERT_FALSE(fight->GetBoss());
+    ASSERT_EQ(fight->Golden().size(), 2u);
+    fight->OnLevelStart();
+    EXPECT_FALSE(UIConnector::GetBossHPBar()->GetObject().IsActive());
+    EXPECT_EQ(Label()->Label(), OnCanvas<Text>("BossLabel/GemHoarder"));
+    const double start = Time::Precise();
+    ASSERT_TRUE(PlayTo(start, 3.4f));
+    EXPECT_THAT(CameraController2::instance->GetTransform().Position(), IsNear({8.5f, 0, 2}, 0.01f)) << "their middle";
+}
+
 /// The label on its own, on a canvas.
 class BossLabel : public BossFight {};
 
