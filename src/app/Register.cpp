@@ -10,6 +10,7 @@
 #include "sdk/Register.h"
 #include "ui/hud/Register.h"
 #include "ui/menus/Register.h"
+#include "ui/rewards/Register.h"
 #include "ui/shop/Register.h"
 
 namespace topfloor {
@@ -25,6 +26,7 @@ void RegisterGame(ClassRegistry& classes) {
     RegisterHud(classes);
     RegisterMenus(classes);
     RegisterShop(classes);
+    RegisterRewards(classes);
     RegisterSample(classes);
 }
 
