@@ -7,6 +7,7 @@
 #include "ui/menus/UIMainMenu2.h"
 #include "ui/menus/UIRateUsScreen.h"
 #include "ui/menus/UITransition.h"
+#include "ui/rewards/UIBossRewardScreen.h"
 #include "ui/shop/UIProposalScreen.h"
 
 namespace topfloor {
@@ -20,6 +21,7 @@ void UIConnector::Describe(Fields<UIConnector>& fields) {
     fields.Add("uiBossHPBar", &UIConnector::uiBossHPBar);
     fields.Add("uiTutorialEndScreen", &UIConnector::uiTutorialEndScreen);
     fields.Add("rateUs", &UIConnector::rateUs);
+    fields.Add("uiBossRewardScreen", &UIConnector::uiBossRewardScreen);
 }
 
 } // namespace topfloor

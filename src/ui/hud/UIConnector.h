@@ -6,6 +6,7 @@ namespace topfloor {
 
 class UIBossHPBar;
 class UIBossKillScreen;
+class UIBossRewardScreen;
 class UIDeathScreen;
 class UIGameMenu;
 class UIMainMenu2;
@@ -36,6 +37,8 @@ public:
     static Ref<UIBossKillScreen> GetTutorScreen() { return instance->uiTutorialEndScreen; }
     /// The rate-us popup.
     static Ref<UIRateUsScreen> GetRateUs() { return instance->rateUs; }
+    /// The offer after a contract's boss.
+    static Ref<UIBossRewardScreen> GetBossRewardScreen() { return instance->uiBossRewardScreen; }
 
     /// The same screens, of this registry.
     Ref<UIMainMenu2> UIMainMenu() const { return uiMainMenu; }
@@ -55,6 +58,7 @@ private:
     Ref<topfloor::UIBossHPBar> uiBossHPBar;
     Ref<UIBossKillScreen> uiTutorialEndScreen;
     Ref<UIRateUsScreen> rateUs;
+    Ref<UIBossRewardScreen> uiBossRewardScreen;
 };
 
 } // namespace topfloor
