@@ -11,7 +11,10 @@
 #include "ai/body/NoHitBetweenPhases.h"
 #include "ai/body/NoHitToShield.h"
 #include "ai/body/ParticlesOverlap.h"
+#include "ai/bosses/BossFSM.h"
 #include "ai/bosses/BossRunnerModFSM.h"
+#include "ai/bosses/BossStreamFSM.h"
+#include "ai/bosses/ShotgunBossFSM.h"
 #include "ai/guards/GoldenJohnnyFSM.h"
 #include "ai/guards/JohnnyFSM.h"
 #include "ai/guards/MultipleHealthJohnnyFSM.h"
@@ -42,6 +45,7 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<PatrolModFSM, PatrolModData, SweepModFSM, SweepModData, RunAwayModFSM, RunAwayModData>();
     classes.Add<GoldenJohnnyFSM, JohnnyFSM, GemJohnnyFSM, MultipleHealthJohnnyFSM, HeavyJohnnyFSM, GemHoarderFSM>();
     classes.Add<BossRunnerModFSM, BossRunnerModData>();
+    classes.Add<BossFSM, BossStreamFSM, ShotgunBossFSM>();
     classes.Add<HearAlertMarkerModData, WanderingModFSM, WanderingModData>();
     classes.Add<AlertEnabler, AlertLight, AlertCamera>();
     classes.Add<ConeShootingModData, TimedConeShootingModData, AKShootModData, ShotgunShootModData,
