@@ -16,7 +16,11 @@ class LevelProgressNodeHandler;
 class LevelStart;
 class MusicPlayer;
 class OutfitsManager;
+class PlayerSkin;
 class UIBossHPBar;
+class UIBossRewardScreen;
+class UINewBossKillScreen;
+class UIOutfitScreen;
 
 /// A contract's boss level: play starts with the boss's introduction, the boss's last hit point goes in slow motion,
 /// and its death wins the level through the reward screens.
@@ -36,6 +40,7 @@ private:
     void DisableProgressBar();
     void ShowBossHPBar();
     void SetBossFinish();
+    void OutfitPopupClosed(bool bought);
 
     Ref<LevelManager> levelManager;
     Ref<LevelProgressNodeHandler> levelProgressNode;
@@ -45,6 +50,9 @@ private:
     Ref<GameplayFlow> gameplayFlow;
     Ref<UIBossHPBar> bossHPBar;
     Ref<OutfitsManager> outfitsManager;
+    Ref<UIOutfitScreen> uiOutfitScreen;
+    Ref<UIBossRewardScreen> uiBossRewardScreen;
+    Ref<UINewBossKillScreen> uiBossCardsScreen;
     Ref<FloatingJoystick> floatingJoystick;
     Ref<Character> player;
     Ref<MusicPlayer> musicPlayer;

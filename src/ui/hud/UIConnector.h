@@ -7,6 +7,9 @@ namespace topfloor {
 class UIBossHPBar;
 class UIBossKillScreen;
 class UIBossRewardScreen;
+class UINewBossKillScreen;
+class UIOutfitScreen;
+class UIOutfitScreenMenu;
 class UIDeathScreen;
 class UIGameMenu;
 class UIMainMenu2;
@@ -39,6 +42,12 @@ public:
     static Ref<UIRateUsScreen> GetRateUs() { return instance->rateUs; }
     /// The offer after a contract's boss.
     static Ref<UIBossRewardScreen> GetBossRewardScreen() { return instance->uiBossRewardScreen; }
+    /// The screen that closes a contract.
+    static Ref<UINewBossKillScreen> GetBossKillScreen() { return instance->uiBossKillScreen; }
+    /// The outfit menu behind the main menu's outfits button.
+    static Ref<UIOutfitScreenMenu> GetOutfitScreenMenu() { return instance->outfitScreenMenu; }
+    /// The outfit popup after a boss.
+    static Ref<UIOutfitScreen> GetOutfitScreen() { return instance->outfitScreen; }
 
     /// The same screens, of this registry.
     Ref<UIMainMenu2> UIMainMenu() const { return uiMainMenu; }
@@ -59,6 +68,9 @@ private:
     Ref<UIBossKillScreen> uiTutorialEndScreen;
     Ref<UIRateUsScreen> rateUs;
     Ref<UIBossRewardScreen> uiBossRewardScreen;
+    Ref<UINewBossKillScreen> uiBossKillScreen;
+    Ref<UIOutfitScreenMenu> outfitScreenMenu;
+    Ref<UIOutfitScreen> outfitScreen;
 };
 
 } // namespace topfloor
