@@ -1,12 +1,13 @@
 #include "ui/rewards/Register.h"
 
 #include "ui/rewards/UIBossRewardScreen.h"
+#include "ui/rewards/UIBossRewardScreenA1.h"
 #include "ui/rewards/UICurrencyAdder2D.h"
 
 namespace topfloor {
 
 void RegisterRewards(ClassRegistry& classes) {
-    classes.Add<UIBossRewardScreen, UICurrencyAdder2D>();
+    classes.Add<UIBossRewardScreen, UIBossRewardScreenA1, UICurrencyAdder2D>();
 }
 
 } // namespace topfloor
