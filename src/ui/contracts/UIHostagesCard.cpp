@@ -12,7 +12,7 @@ void UIHostagesCard::Describe(Fields<UIHostagesCard>& fields) {
 
 void UIHostagesCard::Build(int contractNumber, const Ref<Sprite>& locationIcon) {
     UIContractCard::Build(contractNumber, moneyFromHostages);
-    locationImage->SetSprite(locationIcon);
+    if (locationIcon) locationImage->SetSprite(locationIcon);
 }
 
 } // namespace topfloor

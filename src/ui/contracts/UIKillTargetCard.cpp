@@ -15,8 +15,9 @@ void UIKillTargetCard::Describe(Fields<UIKillTargetCard>& fields) {
 void UIKillTargetCard::Build(int contractNumber, int amount, const std::string& bossName,
                              const Ref<Sprite>& locationIcon, const Ref<Sprite>& fullSizeBoss) {
     UIContractCard::Build(contractNumber, amount);
-    locationImage->SetSprite(locationIcon);
-    fullSizeBossImage->SetSprite(fullSizeBoss);
+    // A contract without its own pictures keeps the card's.
+    if (locationIcon) locationImage->SetSprite(locationIcon);
+    if (fullSizeBoss) fullSizeBossImage->SetSprite(fullSizeBoss);
     bossNameText->SetText(bossName);
 }
 

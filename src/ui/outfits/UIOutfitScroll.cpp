@@ -44,11 +44,16 @@ void UIOutfitScroll::Select(const Ref<PlayerSkin>& skin, const Ref<PlayerSkin>& 
 }
 
 void UIOutfitScroll::Snap(RectTransform& target) {
-    if (const Ref<Canvas> canvas = GetComponentInParent<Canvas>()) canvas->UpdateLayout();
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    if (canvas) canvas->UpdateLayout();
     const Transform& view = scroll->GetTransform();
     const Vec3 content = view.InverseTransformPoint(contentTransform->Position());
     const Vec3 place = view.InverseTransformPoint(target.Position());
     contentTransform->SetAnchoredPosition(Vec2(content) - Vec2(place));
+    // The scroll view reads where the content stands from its placed corners: place it at once, or the view would
+    // take the jump for an overshoot of the old place and pull the row away.
+    if (canvas) canvas->UpdateLayout();
+    scroll->StopMovement();
 }
 
 void UIOutfitScroll::ElementEventChoose(const Ref<PlayerSkin>& obj) {

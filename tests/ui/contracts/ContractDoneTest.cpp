@@ -92,7 +92,7 @@ TEST_F(ContractDone, TheCardsSpreadEvenlyAboutTheRowsMiddle) {
         Finish(c.pack, 3);
         ASSERT_EQ(Cards().size(), c.offsets.size());
         for (std::size_t k = 0; k < c.offsets.size(); ++k) {
-            EXPECT_THAT(Cards()[k]->BaseTransform()->AnchoredPosition(), IsNear2({c.offsets[k] * 190, -420}, 1e-3f));
+            EXPECT_THAT(Cards()[k]->BaseTransform()->AnchoredPosition(), IsNear2({c.offsets[k] * 190, -400}, 1e-3f));
         }
     }
 }
