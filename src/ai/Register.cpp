@@ -8,6 +8,7 @@
 #include "ai/alarm/AlertLight.h"
 #include "ai/body/BodyPing.h"
 #include "ai/body/EnemyArrow.h"
+#include "ai/body/MeleeBlow.h"
 #include "ai/body/NoHitBetweenPhases.h"
 #include "ai/body/NoHitToShield.h"
 #include "ai/body/ParticlesOverlap.h"
@@ -18,6 +19,7 @@
 #include "ai/guards/GoldenJohnnyFSM.h"
 #include "ai/guards/JohnnyFSM.h"
 #include "ai/guards/MultipleHealthJohnnyFSM.h"
+#include "ai/movement/MeleeRunnerModFSM.h"
 #include "ai/movement/PatrolModFSM.h"
 #include "ai/movement/RunAwayModFSM.h"
 #include "ai/movement/SweepModFSM.h"
@@ -25,8 +27,10 @@
 #include "ai/senses/FieldOfView.h"
 #include "ai/senses/ProjectorTargetingFSM.h"
 #include "ai/senses/WanderingModFSM.h"
+#include "ai/shooting/GrenadesShootModFSM.h"
 #include "ai/shooting/ProjectileWeapons.h"
 #include "ai/shooting/RifleShootModFSM.h"
+#include "ai/shooting/SprayShootModFSM.h"
 #include "ai/tuning/AdaptiveModeGoogleDocLinks.h"
 #include "ai/tuning/BossBalanceData.h"
 #include "ai/tuning/DataLoader.h"
@@ -51,6 +55,8 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<ConeShootingModData, TimedConeShootingModData, AKShootModData, ShotgunShootModData,
                 InfiniteFireShootModData, ProjectileShootModData>();
     classes.Add<AKShootModFSM, ShotgunShootModFSM, InfiniteFireShootModFSM, ProjectileShootModFSM>();
+    classes.Add<GrenadesShootModData, GrenadesShootModFSM, SprayShootModData, SprayShootModFSM>();
+    classes.Add<MeleeRunnerModData, MeleeRunnerModFSM, MeleeBlow>();
     classes.Add<RifleShootModData, RifleShieldShootModData, RifleShootModFSM, RifleShieldShootModFSM>();
     classes.Add<BulletProjectile, StepsTrail>();
     classes.Add<ConeTargetingFSM, ConeTargetingData, ProjectorTargetingFSM, ProjectorTargetingData, FieldOfView>();

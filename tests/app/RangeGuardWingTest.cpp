@@ -108,8 +108,9 @@ TEST_F(RangeGuardWing, EveryArmedKindOfGuardKeepsWatchThereUnderTheAlarm) {
     for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies()) {
         if (enemy->GetTransform().IsChildOf(Named("Wing").GetTransform())) kinds.push_back(enemy->GetObject().Name());
     }
-    EXPECT_THAT(kinds, ::testing::UnorderedElementsAre("Rifleman", "Heavy", "Hoarder", "ShieldGuard", "Blaster",
-                                                       "Sprayer", "Launcher", "Watcher"));
+    EXPECT_THAT(kinds,
+                ::testing::UnorderedElementsAre("Rifleman", "Heavy", "Hoarder", "ShieldGuard", "Blaster", "Sprayer",
+                                                "Launcher", "Watcher", "Grenadier", "StreamSprayer", "Runner"));
     ASSERT_TRUE(AlertEnabler::instance);
     EXPECT_TRUE(AlertEnabler::instance->HasAlert());
     for (const Ref<AlertLight>& lamp : FindComponents<AlertLight>()) EXPECT_FALSE(lamp->Lit());

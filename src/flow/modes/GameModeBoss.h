@@ -4,6 +4,7 @@
 
 namespace topfloor {
 
+class BossFightController;
 class CameraController2;
 class Character;
 class EnemyCollection;
@@ -35,7 +36,9 @@ public:
     void WinLevel() override;
 
 private:
+    /// The blow that is about to land on a boss at its last hit point plays in slow motion.
     void OnPreHit(EnemyFSM& enemy);
+    /// The boss's death wins the level once its fall has played; other deaths change nothing.
     void OnEnemyDeath(EnemyFSM& enemy);
     void DisableProgressBar();
     void ShowBossHPBar();
@@ -48,6 +51,7 @@ private:
     Ref<LevelEndFunctions> _levelEndFunctions;
     Ref<EnemyCollection> enemyCollection;
     Ref<GameplayFlow> gameplayFlow;
+    Ref<BossFightController> bossFightController;
     Ref<UIBossHPBar> bossHPBar;
     Ref<OutfitsManager> outfitsManager;
     Ref<UIOutfitScreen> uiOutfitScreen;

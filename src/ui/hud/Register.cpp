@@ -3,6 +3,7 @@
 #include "ui/hud/AmmoCounterNode.h"
 #include "ui/hud/HealthBarUI.h"
 #include "ui/hud/OverheadText.h"
+#include "ui/hud/UIBossFightLabel.h"
 #include "ui/hud/UIBossHPBar.h"
 #include "ui/hud/UIBulletsCounterProposal.h"
 #include "ui/hud/UIButton.h"
@@ -31,6 +32,7 @@ void RegisterHud(ClassRegistry& classes) {
     classes.Add<UIController, UIButton, UIButtonFalling, UIButtonManager, UIGoalCounter, UIKillText, UIHappyText>();
     classes.Add<AmmoCounterNode, UIWeaponButtonNode, UIBulletsCounterProposal, UICurrencyAdder>();
     classes.Add<UILevelProgessNode, UILevelProgessLevelIcon, UILocationBar, UILocationBarNode, UIBossHPBar>();
+    classes.Add<UIBossFightLabel>();
 }
 
 } // namespace topfloor

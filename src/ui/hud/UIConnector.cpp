@@ -1,6 +1,7 @@
 #include "ui/hud/UIConnector.h"
 
 #include "ui/contracts/UINewBossKillScreen.h"
+#include "ui/hud/UIBossFightLabel.h"
 #include "ui/hud/UIBossHPBar.h"
 #include "ui/hud/UIGameMenu.h"
 #include "ui/menus/UIBossKillScreen.h"
@@ -28,6 +29,7 @@ void UIConnector::Describe(Fields<UIConnector>& fields) {
     fields.Add("uiBossKillScreen", &UIConnector::uiBossKillScreen);
     fields.Add("outfitScreenMenu", &UIConnector::outfitScreenMenu);
     fields.Add("outfitScreen", &UIConnector::outfitScreen);
+    fields.Add("uiBossFightLabel", &UIConnector::uiBossFightLabel);
 }
 
 } // namespace topfloor

@@ -4,6 +4,7 @@
 
 namespace topfloor {
 
+class UIBossFightLabel;
 class UIBossHPBar;
 class UIBossKillScreen;
 class UIBossRewardScreen;
@@ -36,6 +37,8 @@ public:
     static Ref<topfloor::UIProposalScreen> GetProposalScreen() { return instance->uiProposalScreen; }
     /// The boss's health bar at the top of the screen.
     static Ref<topfloor::UIBossHPBar> GetBossHPBar() { return instance->uiBossHPBar; }
+    /// The boss's name as the fight's introduction shows it.
+    static Ref<UIBossFightLabel> GetBossFightLabel() { return instance->uiBossFightLabel; }
     /// The screen at the end of the tutorial.
     static Ref<UIBossKillScreen> GetTutorScreen() { return instance->uiTutorialEndScreen; }
     /// The rate-us popup.
@@ -71,6 +74,7 @@ private:
     Ref<UINewBossKillScreen> uiBossKillScreen;
     Ref<UIOutfitScreenMenu> outfitScreenMenu;
     Ref<UIOutfitScreen> outfitScreen;
+    Ref<UIBossFightLabel> uiBossFightLabel;
 };
 
 } // namespace topfloor
