@@ -12,6 +12,7 @@
 #include "ui/hud/Register.h"
 #include "ui/menus/Register.h"
 #include "ui/outfits/Register.h"
+#include "ui/rewards/Register.h"
 #include "ui/shop/Register.h"
 
 namespace topfloor {
@@ -29,6 +30,7 @@ void RegisterGame(ClassRegistry& classes) {
     RegisterShop(classes);
     RegisterContracts(classes);
     RegisterOutfitScreens(classes);
+    RegisterRewards(classes);
     RegisterSample(classes);
 }
 

@@ -10,18 +10,18 @@ namespace {
 
 class CampaignLook : public EngineTest {};
 
-/// The office tower's floors and walls, and the sky's light, as the contract's variant paints them when a floor wakes.
-TEST_F(CampaignLook, EachContractOfTheTowerWakesInItsOwnLight) {
+/// The floors and walls, and the sky's light, as the location's variant for the contract paints them when a floor wakes.
+TEST_F(CampaignLook, EachContractWakesInItsLocationsOwnLight) {
     struct Case {
         int pack;
         const char* tint;
         const char* sky;
     };
-    // The tutorial, then the tower's two contracts, morning and noon; after the hotel and the laboratory the tower's
-    // contracts come round again in the same light.
+    // The tutorial, then the tower's contracts in the morning and at noon, the hotel's in the evening, and the
+    // laboratory's in its clean wing and its containment wing.
     const Case cases[] = {
         {0, "fff3e3", "b8a898"}, {1, "fff3e3", "b8a898"}, {2, "f4f8ff", "a0b2cc"},
-        {6, "fff3e3", "b8a898"}, {7, "f4f8ff", "a0b2cc"},
+        {3, "f6d2c0", "8a5a5e"}, {4, "e6fff4", "8fb8ac"}, {5, "f2f6c8", "7fa65a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pack);

@@ -8,6 +8,7 @@
 #include "combat/player/FloatingJoystick.h"
 #include "economy/MusicPlayer.h"
 #include "economy/outfits/OutfitsManager.h"
+#include "economy/outfits/PlayerSkin.h"
 #include "flow/bosses/BossFightController.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
@@ -17,9 +18,12 @@
 #include "flow/levels/LevelProgressNodeHandler.h"
 #include "flow/levels/LevelStart.h"
 #include "framework/SingletonTimer.h"
+#include "ui/contracts/UINewBossKillScreen.h"
 #include "ui/hud/UIBossHPBar.h"
 #include "ui/hud/UIConnector.h"
 #include "ui/menus/UIBossKillScreen.h"
+#include "ui/outfits/UIOutfitScreen.h"
+#include "ui/rewards/UIBossRewardScreen.h"
 
 namespace topfloor {
 namespace {
@@ -45,6 +49,9 @@ void GameModeBoss::Describe(Fields<GameModeBoss>& fields) {
     fields.Add("bossFightController", &GameModeBoss::bossFightController);
     fields.Add("bossHPBar", &GameModeBoss::bossHPBar);
     fields.Add("outfitsManager", &GameModeBoss::outfitsManager);
+    fields.Add("uiOutfitScreen", &GameModeBoss::uiOutfitScreen);
+    fields.Add("uiBossRewardScreen", &GameModeBoss::uiBossRewardScreen);
+    fields.Add("uiBossCardsScreen", &GameModeBoss::uiBossCardsScreen);
     fields.Add("floatingJoystick", &GameModeBoss::floatingJoystick);
 }
 
@@ -92,9 +99,22 @@ void GameModeBoss::SetBossFinish() {
         }
         return;
     }
-    // The boss's reward and the contract's summary have no screens in this build, so the won contract goes straight
-    // on to the next.
-    _levelEndFunctions->FinishLevel();
+    const Ref<PlayerSkin> skin = outfitsManager->GetSkinBuyProposal();
+    uiBossRewardScreen->EventClose += {&Owner(), [this] { uiBossCardsScreen->Appear(false); }};
+    uiBossCardsScreen->EventClose += {&Owner(), [this] { _levelEndFunctions->FinishLevel(); }};
+    if (!skin) {
+        uiBossRewardScreen->Appear();
+        return;
+    }
+    uiOutfitScreen->GetObject().SetActive(true);
+    uiOutfitScreen->Build(skin);
+    uiOutfitScreen->OnClose += {&Owner(), [this](bool bought) { OutfitPopupClosed(bought); }};
+}
+
+void GameModeBoss::OutfitPopupClosed(bool) {
+    // Bought or not, the boss's reward comes next.
+    uiOutfitScreen->GetObject().SetActive(false);
+    uiBossRewardScreen->Appear();
 }
 
 void GameModeBoss::DisableProgressBar() {

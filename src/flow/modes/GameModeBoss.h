@@ -17,7 +17,11 @@ class LevelProgressNodeHandler;
 class LevelStart;
 class MusicPlayer;
 class OutfitsManager;
+class PlayerSkin;
 class UIBossHPBar;
+class UIBossRewardScreen;
+class UINewBossKillScreen;
+class UIOutfitScreen;
 
 /// A contract's boss level: play starts with the boss's introduction, the boss's last hit point goes in slow motion,
 /// and its death wins the level through the reward screens.
@@ -39,6 +43,7 @@ private:
     void DisableProgressBar();
     void ShowBossHPBar();
     void SetBossFinish();
+    void OutfitPopupClosed(bool bought);
 
     Ref<LevelManager> levelManager;
     Ref<LevelProgressNodeHandler> levelProgressNode;
@@ -49,6 +54,9 @@ private:
     Ref<BossFightController> bossFightController;
     Ref<UIBossHPBar> bossHPBar;
     Ref<OutfitsManager> outfitsManager;
+    Ref<UIOutfitScreen> uiOutfitScreen;
+    Ref<UIBossRewardScreen> uiBossRewardScreen;
+    Ref<UINewBossKillScreen> uiBossCardsScreen;
     Ref<FloatingJoystick> floatingJoystick;
     Ref<Character> player;
     Ref<MusicPlayer> musicPlayer;

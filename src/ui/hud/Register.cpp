@@ -10,6 +10,7 @@
 #include "ui/hud/UIButtonManager.h"
 #include "ui/hud/UIConnector.h"
 #include "ui/hud/UIController.h"
+#include "ui/hud/UICurrencyAdder.h"
 #include "ui/hud/UICurrencyNode.h"
 #include "ui/hud/UICurrencyNode2.h"
 #include "ui/hud/UIGameMenu.h"
@@ -29,7 +30,7 @@ void RegisterHud(ClassRegistry& classes) {
     classes.Add<HealthBarUI, OverheadText, UICurrencyNode, UICurrencyNode2, UIGameMenu, UIConnector, UITimer,
                 UITimerManager>();
     classes.Add<UIController, UIButton, UIButtonFalling, UIButtonManager, UIGoalCounter, UIKillText, UIHappyText>();
-    classes.Add<AmmoCounterNode, UIWeaponButtonNode, UIBulletsCounterProposal>();
+    classes.Add<AmmoCounterNode, UIWeaponButtonNode, UIBulletsCounterProposal, UICurrencyAdder>();
     classes.Add<UILevelProgessNode, UILevelProgessLevelIcon, UILocationBar, UILocationBarNode, UIBossHPBar>();
     classes.Add<UIBossFightLabel>();
 }
