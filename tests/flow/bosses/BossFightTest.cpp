@@ -3,9 +3,12 @@
 #include "ai/senses/FieldOfView.h"
 #include "combat/player/FloatingJoystick.h"
 #include "combat/player/PlayerControls2.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/core/Time.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/bosses/BossAppearenceChanger.h"
 #include "flow/bosses/BossFightController.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
@@ -26,7 +29,11 @@ protected:
     void OpenArena(const std::string& boss = "enemies/boss_gunner") {
         Write("assets/flowtest.yaml", R"(
 Tutor: {LevelPack: {levelsQueue: [{scene: levels/flowtest}]}}
-First: {LevelPack: {levelsQueue: [{scene: levels/flowtest}, {scene: levels/flowtest}]}}
+First:
+  LevelPack:
+    levelsQueue: [{scene: levels/flowtest}, {scene: levels/flowtest}]
+    bossMesh: people/boss_shotgun
+    bossMaterial: materials/people/boss_ice
 Flow:
   LevelsFlow:
     tutorLocationPack: {levels: [flowtest/Tutor]}
@@ -124,6 +131,14 @@ TEST_F(BossFight, ALevelLeftDuringItsIntroductionLeavesTheConesTheirReach) {
     Scenes::Load("levels/flowtest");
     ASSERT_TRUE(NextSceneLoaded());
     EXPECT_FALSE(FieldOfView::ignorePlayerDistance);
+}
+
+TEST_F(BossFight, TheBossWearsTheLookOfTheContractItEnds) {
+    OpenArena();
+    const Ref<SkinnedMeshRenderer> body =
+        Get<BossAppearenceChanger>("TheBoss")->GetComponentInChildren<SkinnedMeshRenderer>();
+    EXPECT_EQ(body->SharedMesh(), LoadAsset<Mesh>("people/boss_shotgun"));
+    EXPECT_EQ(body->SharedMaterial(), LoadAsset<Material>("materials/people/boss_ice"));
 }
 
 TEST_F(BossFight, TheLabelsStyleFollowsTheKindOfBoss) {
