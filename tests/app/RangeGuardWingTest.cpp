@@ -152,8 +152,8 @@ TEST_F(RangeGuardWing, EveryArmedKindOfGuardKeepsWatchThereUnderTheAlarm) {
         if (enemy->GetTransform().IsChildOf(Named("Wing").GetTransform())) kinds.push_back(enemy->GetObject().Name());
     }
     EXPECT_THAT(kinds, ::testing::UnorderedElementsAre("Rifleman", "Heavy", "Hoarder", "ShieldGuard", "Blaster",
-                                                       "Sprayer", "Launcher", "Watcher", "Deserter", "Grenadier",
-                                                       "StreamSprayer", "Runner"));
+                                                       "Sprayer", "Launcher", "Watcher", "Grenadier", "StreamSprayer",
+                                                       "Runner", "Deserter"));
     ASSERT_TRUE(AlertEnabler::instance);
     EXPECT_TRUE(AlertEnabler::instance->HasAlert());
     for (const Ref<AlertLight>& lamp : FindComponents<AlertLight>()) EXPECT_FALSE(lamp->Lit());

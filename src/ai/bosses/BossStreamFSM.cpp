@@ -6,6 +6,7 @@
 #include "ai/senses/TargetingModFSM.h"
 #include "combat/Damageable.h"
 #include "combat/player/Character.h"
+#include "combat/trails/BossToxicTrail.h"
 #include "flow/levels/GameConnector.h"
 #include "framework/SingletonTimer.h"
 
@@ -15,6 +16,7 @@ void BossStreamFSM::Describe(Fields<BossStreamFSM>& fields) {
     fields.Inherit<BossBaseFSM>();
     fields.Add("phasesType", &BossStreamFSM::phasesType);
     fields.Add("patrolPointsGroups", &BossStreamFSM::patrolPointsGroups);
+    fields.Add("trail", &BossStreamFSM::trail);
 }
 
 void BossStreamFSM::Start() {
@@ -33,6 +35,8 @@ void BossStreamFSM::TakeHeight() {
 }
 
 void BossStreamFSM::OnDamage(float, Vec3 hitImpulse) {
+    // The trail is laid while the boss reels away.
+    if (trail) trail->isSpawning = true;
     if (!damageable->Died() && _phases) {
         SwitchCurrent(*_phases);
         _phases->Hit(hitImpulse);
@@ -72,6 +76,7 @@ void BossStreamFSM::Cycle(float delta) {
                 ++currentPatrolPointsGroup;
                 GiveRoute();
             }
+            if (trail) trail->isSpawning = false;
             shooting->ResetFieldOfView();
             SwitchCurrent(*moving);
         } else {
