@@ -240,7 +240,7 @@ TEST_F(RangeGuardWing, TheGrenadierLobsAGrenadeThatLiesWithItsCircleAndCountdown
     OnlyGuard("Grenadier");
     const Ref<JohnnyFSM> grenadier = Guard("Grenadier");
     const Vec3 forward = grenadier->GetTransform().Forward();
-    PutAgent(grenadier->GetTransform().Position() + forward * 4.5f);
+    PutAgent(grenadier->GetTransform().Position() + forward * 3.2f);
     Ref<GrenadeBoss> thrown;
     ASSERT_TRUE(Watch(8,
                       [&] {
