@@ -8,13 +8,18 @@
 #include "ai/alarm/AlertLight.h"
 #include "ai/body/BodyPing.h"
 #include "ai/body/EnemyArrow.h"
+#include "ai/body/MeleeBlow.h"
 #include "ai/body/NoHitBetweenPhases.h"
 #include "ai/body/NoHitToShield.h"
 #include "ai/body/ParticlesOverlap.h"
+#include "ai/bosses/BossFSM.h"
 #include "ai/bosses/BossRunnerModFSM.h"
+#include "ai/bosses/BossStreamFSM.h"
+#include "ai/bosses/ShotgunBossFSM.h"
 #include "ai/guards/GoldenJohnnyFSM.h"
 #include "ai/guards/JohnnyFSM.h"
 #include "ai/guards/MultipleHealthJohnnyFSM.h"
+#include "ai/movement/MeleeRunnerModFSM.h"
 #include "ai/movement/PatrolModFSM.h"
 #include "ai/movement/RunAwayModFSM.h"
 #include "ai/movement/SweepModFSM.h"
@@ -23,8 +28,10 @@
 #include "ai/senses/ProjectorTargetingFSM.h"
 #include "ai/senses/WanderingModFSM.h"
 #include "ai/senses/WanderingToHatchModFSM.h"
+#include "ai/shooting/GrenadesShootModFSM.h"
 #include "ai/shooting/ProjectileWeapons.h"
 #include "ai/shooting/RifleShootModFSM.h"
+#include "ai/shooting/SprayShootModFSM.h"
 #include "ai/tuning/AdaptiveModeGoogleDocLinks.h"
 #include "ai/tuning/BossBalanceData.h"
 #include "ai/tuning/DataLoader.h"
@@ -43,12 +50,15 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<PatrolModFSM, PatrolModData, SweepModFSM, SweepModData, RunAwayModFSM, RunAwayModData>();
     classes.Add<GoldenJohnnyFSM, JohnnyFSM, GemJohnnyFSM, MultipleHealthJohnnyFSM, HeavyJohnnyFSM, GemHoarderFSM>();
     classes.Add<BossRunnerModFSM, BossRunnerModData>();
+    classes.Add<BossFSM, BossStreamFSM, ShotgunBossFSM>();
     classes.Add<HearAlertMarkerModData, WanderingModFSM, WanderingModData>();
     classes.Add<WanderingToHatchModFSM, WanderingToHatchModData>();
     classes.Add<AlertEnabler, AlertLight, AlertCamera>();
     classes.Add<ConeShootingModData, TimedConeShootingModData, AKShootModData, ShotgunShootModData,
                 InfiniteFireShootModData, ProjectileShootModData>();
     classes.Add<AKShootModFSM, ShotgunShootModFSM, InfiniteFireShootModFSM, ProjectileShootModFSM>();
+    classes.Add<GrenadesShootModData, GrenadesShootModFSM, SprayShootModData, SprayShootModFSM>();
+    classes.Add<MeleeRunnerModData, MeleeRunnerModFSM, MeleeBlow>();
     classes.Add<RifleShootModData, RifleShieldShootModData, RifleShootModFSM, RifleShieldShootModFSM>();
     classes.Add<BulletProjectile, StepsTrail>();
     classes.Add<ConeTargetingFSM, ConeTargetingData, ProjectorTargetingFSM, ProjectorTargetingData, FieldOfView>();

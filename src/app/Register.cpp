@@ -8,8 +8,11 @@
 #include "flow/Register.h"
 #include "framework/Register.h"
 #include "sdk/Register.h"
+#include "ui/contracts/Register.h"
 #include "ui/hud/Register.h"
 #include "ui/menus/Register.h"
+#include "ui/outfits/Register.h"
+#include "ui/rewards/Register.h"
 #include "ui/shop/Register.h"
 
 namespace topfloor {
@@ -25,6 +28,9 @@ void RegisterGame(ClassRegistry& classes) {
     RegisterHud(classes);
     RegisterMenus(classes);
     RegisterShop(classes);
+    RegisterContracts(classes);
+    RegisterOutfitScreens(classes);
+    RegisterRewards(classes);
     RegisterSample(classes);
 }
 

@@ -1,6 +1,7 @@
 #include "economy/BossRewardAdGoldItems.h"
 
 #include "economy/RemoteJson.h"
+#include "engine/platform/Clipboard.h"
 
 namespace topfloor {
 
@@ -15,6 +16,11 @@ void BossRewardAdGoldItems::Describe(Fields<BossRewardAdGoldItems>& fields) {
 
 void BossRewardAdGoldLevelsInfoSO::Describe(Fields<BossRewardAdGoldLevelsInfoSO>& fields) {
     fields.Add("Data", &BossRewardAdGoldLevelsInfoSO::Data);
+    fields.AddHandler("ToClipboard", &BossRewardAdGoldLevelsInfoSO::ToClipboard);
+}
+
+void BossRewardAdGoldLevelsInfoSO::ToClipboard() {
+    Clipboard::SetText(Data.ToJson());
 }
 
 namespace {
@@ -36,6 +42,12 @@ BossRewardAdGoldItems BossRewardAdGoldItems::FromJson(std::string_view text) {
     std::vector<BossRewardAdGoldItem> items;
     for (const auto& reader : read) items.push_back(reader.item);
     return BossRewardAdGoldItems(std::move(items));
+}
+
+std::string BossRewardAdGoldItems::ToJson() const {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& row : items) rows.push_back({{"MaxContract", row.MaxContract}, {"GoldCount", row.GoldCount}});
+    return nlohmann::json{{"items", rows}}.dump();
 }
 
 } // namespace topfloor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
 
     /// Reads the JSON form, as WeaponsAmmoData::FromJson does.
     static BossRewardAdGoldItems FromJson(std::string_view text);
+    /// The compact JSON form, with the same keys.
+    std::string ToJson() const;
 
 private:
     std::vector<BossRewardAdGoldItem> items;
@@ -36,6 +39,9 @@ private:
 class BossRewardAdGoldLevelsInfoSO : public Asset {
 public:
     static void Describe(Fields<BossRewardAdGoldLevelsInfoSO>& fields);
+
+    /// Copies the table as JSON, ready to be pasted into the remote configuration.
+    void ToClipboard();
 
     BossRewardAdGoldItems Data;
 };

@@ -10,6 +10,9 @@ class BossRewardProposalSO : public Asset {
 public:
     static void Describe(Fields<BossRewardProposalSO>& fields);
 
+    /// Copies the price list as JSON, ready to be pasted into the remote configuration.
+    void ToClipboard();
+
     topfloor::ItemsCostData ItemsCostData;
 };
 

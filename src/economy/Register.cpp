@@ -3,6 +3,7 @@
 #include "economy/AudioEmitter.h"
 #include "economy/AudioManager.h"
 #include "economy/AudioPack.h"
+#include "economy/BossReward.h"
 #include "economy/BossRewardAdGoldItems.h"
 #include "economy/BossRewardProposalSO.h"
 #include "economy/IngameSettings.h"
@@ -31,8 +32,8 @@ void RegisterEconomy(ClassRegistry& classes) {
     // What the player can own, and the catalogue that offers it.
     classes.Add<PlayerWeapon, PlayerPerk, PlayerWeaponUpgrade, PlayerHealthItem, PlayerArmorItem, PlayerMoneyItem,
                 ItemsCostDataSO, ItemsCollection, PlayerInventory>();
-    // What each offer holds.
-    classes.Add<ProposalManager>();
+    // What each offer holds, and the boss reward's picker.
+    classes.Add<ProposalManager, BossReward>();
 }
 
 } // namespace topfloor

@@ -1,6 +1,7 @@
 #include "flow/Register.h"
 
 #include "flow/FloorPlan.h"
+#include "flow/bosses/Register.h"
 #include "flow/camera/AlwaysPerpendicular.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/camera/CanvasCamera.h"
@@ -44,6 +45,7 @@ void RegisterFlow(ClassRegistry& classes) {
     classes.Add<LasersTrap, LaserElement, DeviceDisabler>();
     classes.Add<GameStart, GameStartCustom, BenchmarkScene>();
     RegisterLocations(classes);
+    RegisterBosses(classes);
 }
 
 } // namespace topfloor

@@ -10,17 +10,18 @@ namespace {
 
 class CampaignLook : public EngineTest {};
 
-/// The office tower's floors and walls, and the sky's light, as the contract's variant paints them when a floor wakes.
-TEST_F(CampaignLook, EachContractOfTheTowerWakesInItsOwnLight) {
+/// The floors and walls, and the sky's light, as the location's variant for the contract paints them when a floor wakes.
+TEST_F(CampaignLook, EachContractWakesInItsLocationsOwnLight) {
     struct Case {
         int pack;
         const char* tint;
         const char* sky;
     };
-    // The tutorial, then the tower's contracts: morning, noon, dusk, and morning again.
+    // The tutorial, then the tower's contracts in the morning and at noon, the hotel's in the evening, and the
+    // laboratory's in its clean wing and its containment wing.
     const Case cases[] = {
         {0, "fff3e3", "b8a898"}, {1, "fff3e3", "b8a898"}, {2, "f4f8ff", "a0b2cc"},
-        {3, "f6e0e4", "b09ab4"}, {4, "fff3e3", "b8a898"},
+        {3, "f6d2c0", "8a5a5e"}, {4, "e6fff4", "8fb8ac"}, {5, "f2f6c8", "7fa65a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pack);

@@ -211,7 +211,7 @@ TEST_F(RemoteConfigInitterTest, TheShippedHolderBringsTheShippedTables) {
     EXPECT_EQ(AmmoOf("weaponPistol").size(), 5u);
     EXPECT_EQ(RemoteConfigInitter::GetGoldByContract(0), 150);
     EXPECT_EQ(RemoteConfigInitter::GetGoldByContract(20), 400);
-    EXPECT_EQ(PriceOf("weaponUzi"), 300);
+    EXPECT_EQ(PriceOf("weaponRevolver"), 250);
 }
 
 TEST_F(RemoteConfigInitterTest, TheAmmunitionTableTravelsAsCompactJson) {

@@ -64,9 +64,13 @@ nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
         session.Fail(fmt::format("playtest play won {} of {} levels in {} frames, and was last in {}",
                                  player.LevelsWon(), options.levels, played, Scenes::Active()->Path()));
     }
-    return {{"levels_won", player.LevelsWon()},  {"deaths", player.Deaths()},
-            {"ways_out", player.WaysOut()},      {"modes", player.Modes()},
-            {"peak_rss_mb", PeakRssMegabytes()}, {"state_hash", fmt::format("{:016x}", StateHash())}};
+    return {{"levels_won", player.LevelsWon()},
+            {"deaths", player.Deaths()},
+            {"ways_out", player.WaysOut()},
+            {"modes", player.Modes()},
+            {"bosses", player.Bosses()},
+            {"peak_rss_mb", PeakRssMegabytes()},
+            {"state_hash", fmt::format("{:016x}", StateHash())}};
 }
 
 } // namespace topfloor

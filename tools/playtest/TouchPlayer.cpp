@@ -7,10 +7,13 @@
 
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyFSM.h"
+#include "ai/bosses/BossBaseFSM.h"
 #include "ai/senses/ConeTargetingFSM.h"
 #include "combat/Damageable.h"
 #include "combat/player/Character.h"
+#include "combat/player/FloatingJoystick.h"
 #include "combat/player/KeyOnCharacter.h"
+#include "combat/player/PlayerControls2.h"
 #include "combat/player/PlayerStatsHandler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Names.h"
@@ -22,15 +25,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "flow/bosses/BossFightController.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/exits/LevelEndNode.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelStart.h"
+#include "flow/modes/GameModeController.h"
 #include "flow/props/DoorScript.h"
 #include "flow/props/KeyPickup.h"
 #include "ui/hud/UIConnector.h"
+#include "ui/hud/UIController.h"
 #include "ui/shop/UIProposalScreen.h"
 
 namespace topfloor {
@@ -113,7 +119,12 @@ bool TouchPlayer::InPlay() const {
     if (!LevelStart::instance->GameStarted() || LevelEndFunctions::instance->GameplayEnded()) return false;
     const Ref<PlayerStatsHandler>& stats = GameConnector::PlayerStats();
     const Ref<Character>& body = GameConnector::Player();
-    return stats && body && !stats->Dead() && body->IsEnabled();
+    if (!stats || !body || stats->Dead() || !body->IsEnabled()) return false;
+    // A stick that is gone or held, as during a boss's introduction, takes no steering: a person lets go and waits.
+    const Ref<FloatingJoystick> stick = UIController::instance ? UIController::instance->Joystick() : nullptr;
+    if (stick && (!stick->GetObject().IsActive() || stick->blockInput)) return false;
+    const Ref<PlayerControls2>& controls = GameConnector::PlayerControls();
+    return !controls || controls->IsEnabled();
 }
 
 void TouchPlayer::NoteOutcomes() {
@@ -150,7 +161,14 @@ void TouchPlayer::NoteOutcomes() {
         counted = true;
         ++levelsWon;
         continuedIn.clear();
-        ++modes[modeName.empty() ? "Default" : modeName];
+        // The rules that the level ran under, which a boss's arena gets from what it holds.
+        std::string mode = modeName.empty() ? "Default" : modeName;
+        const Ref<GameModeController>& rules = GameModeController::instance;
+        if (rules && rules->Active()) mode = std::string(EnumName(rules->GetActiveModeType()));
+        ++modes[mode];
+        const Ref<BossBaseFSM> boss =
+            BossFightController::instance ? BossFightController::instance->GetBoss() : nullptr;
+        if (boss && boss->GetDamageable() && boss->GetDamageable()->Died()) ++bosses[boss->ID()];
         Log::Info("playtest: won {}", Scenes::Active()->Path());
     }
 }

@@ -31,6 +31,8 @@ public:
     int Deaths() const { return deaths; }
     /// Levels won, by the name of the mode that they were played under.
     const std::map<std::string, int>& Modes() const { return modes; }
+    /// Bosses that lay dead when their level was won, by table id.
+    const std::map<std::string, int>& Bosses() const { return bosses; }
     /// How the player got back into play after each death: "continue" or "restart".
     const std::vector<std::string>& WaysOut() const { return waysOut; }
 
@@ -90,6 +92,7 @@ private:
     int levelsWon = 0;
     int deaths = 0;
     std::map<std::string, int> modes;
+    std::map<std::string, int> bosses;
     std::vector<std::string> waysOut;
 };
 

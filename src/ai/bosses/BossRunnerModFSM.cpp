@@ -1,5 +1,6 @@
 #include "ai/bosses/BossRunnerModFSM.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/player/Character.h"
@@ -69,8 +70,10 @@ void BossRunnerModFSM::Hit(Vec3) {
     if (animator) animator->SetBool(ANIMATOR_DODGING, true);
     reactTimer = 0;
     finished = false;
-    stunTimer = data->hitStunTime;
-    if (bossPoints) ++bossPointN;
+    // A reaction without a stun runs at once.
+    stunTimer = std::max(data->hitStunTime, 0.0f);
+    // A boss that outlasts its points keeps running to the last one.
+    if (bossPoints) bossPointN = std::min(bossPointN + 1, bossPoints->ChildCount() - 1);
 }
 
 void BossRunnerModFSM::Act(float delta) {
@@ -87,7 +90,7 @@ void BossRunnerModFSM::Act(float delta) {
         if (rb && !rb->IsKinematic()) rb->SetVelocity(pushVelocity);
         return;
     }
-    // Without a stun the run starts at once.
+    // The stun ran out to the frame, or there was none: the run starts now.
     if (stunTimer >= 0) {
         EndStun();
         return;
@@ -111,8 +114,8 @@ void BossRunnerModFSM::Act(float delta) {
 
 void BossRunnerModFSM::EndStun() {
     if (animator) animator->SetBool(ANIMATOR_DODGING, false);
-    // Past the last point there is nowhere left to run: the reaction ends where it stands.
-    if (!bossPoints || !agent || bossPointN >= bossPoints->ChildCount()) {
+    // Without points there is nowhere to run: the reaction ends where it stands.
+    if (!bossPoints || !agent || bossPointN < 0) {
         Finish();
         return;
     }

@@ -1,5 +1,6 @@
 #include "flow/levels/GameConnector.h"
 
+#include "combat/modifiers/CharacterModifiersModule.h"
 #include "combat/player/AttackerModule.h"
 #include "combat/player/Character.h"
 #include "combat/player/KeyOnCharacter.h"
@@ -26,6 +27,7 @@ void GameConnector::Init() {
     _playerAttacker = _player->GetComponent<AttackerModule>();
     _playerStats = _player->GetComponent<PlayerStatsHandler>();
     _playerKeyOnChar = _player->GetComponent<KeyOnCharacter>();
+    _playerModifiers = _player->GetComponent<CharacterModifiersModule>();
     _playerCustomization = _player->GetComponentInChildren<CharacterCustomization>(Search::All);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
+#include "flow/bosses/BossFightController.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelEventWrapper.h"
 #include "flow/levels/LevelManager.h"
@@ -94,7 +95,8 @@ void LevelStart::InitGame() {
         // Without a transition to wait for, the view is open already.
         OnTransitionOutEnd();
     }
-    if (gameModeController) gameModeController->InitGameMode(GameModeChooser::ChooseMode(levelManager));
+    if (gameModeController)
+        gameModeController->InitGameMode(GameModeChooser::ChooseMode(BossFightController::instance, levelManager));
 }
 
 void LevelStart::OnTransitionOutEnd() {

@@ -2,10 +2,14 @@
 
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyFSM.h"
+#include "ai/bosses/BossBaseFSM.h"
+#include "combat/Damageable.h"
 #include "combat/player/Character.h"
 #include "combat/player/FloatingJoystick.h"
 #include "economy/MusicPlayer.h"
 #include "economy/outfits/OutfitsManager.h"
+#include "economy/outfits/PlayerSkin.h"
+#include "flow/bosses/BossFightController.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/GameplayFlow.h"
@@ -14,9 +18,12 @@
 #include "flow/levels/LevelProgressNodeHandler.h"
 #include "flow/levels/LevelStart.h"
 #include "framework/SingletonTimer.h"
+#include "ui/contracts/UINewBossKillScreen.h"
 #include "ui/hud/UIBossHPBar.h"
 #include "ui/hud/UIConnector.h"
 #include "ui/menus/UIBossKillScreen.h"
+#include "ui/outfits/UIOutfitScreen.h"
+#include "ui/rewards/UIBossRewardScreen.h"
 
 namespace topfloor {
 namespace {
@@ -25,6 +32,9 @@ namespace {
 constexpr float winDelay = 1.5f;
 /// How long after the stick shows up the boss's health bar comes.
 constexpr float hpBarDelay = 1;
+/// The camera's distance and easing for the last blow on a boss.
+constexpr float lastHitDistance = 0.8f;
+constexpr float lastHitSpeed = 0.25f;
 
 } // namespace
 
@@ -36,8 +46,12 @@ void GameModeBoss::Describe(Fields<GameModeBoss>& fields) {
     fields.Add("_levelEndFunctions", &GameModeBoss::_levelEndFunctions);
     fields.Add("enemyCollection", &GameModeBoss::enemyCollection);
     fields.Add("gameplayFlow", &GameModeBoss::gameplayFlow);
+    fields.Add("bossFightController", &GameModeBoss::bossFightController);
     fields.Add("bossHPBar", &GameModeBoss::bossHPBar);
     fields.Add("outfitsManager", &GameModeBoss::outfitsManager);
+    fields.Add("uiOutfitScreen", &GameModeBoss::uiOutfitScreen);
+    fields.Add("uiBossRewardScreen", &GameModeBoss::uiBossRewardScreen);
+    fields.Add("uiBossCardsScreen", &GameModeBoss::uiBossCardsScreen);
     fields.Add("floatingJoystick", &GameModeBoss::floatingJoystick);
 }
 
@@ -53,11 +67,22 @@ void GameModeBoss::Init() {
 
 void GameModeBoss::StartLevel() {
     levelStart->StartGameplay();
+    // The boss's bar comes on and its introduction plays.
+    if (bossFightController) bossFightController->OnLevelStart();
 }
 
-void GameModeBoss::OnPreHit(EnemyFSM&) {}
+void GameModeBoss::OnPreHit(EnemyFSM& enemy) {
+    if (!dynamic_cast<BossBaseFSM*>(&enemy)) return;
+    const Ref<Damageable>& hitPoints = enemy.GetDamageable();
+    if (!hitPoints || hitPoints->Health() != 1) return;
+    if (cameraController) cameraController->ChangeCamDistance(lastHitDistance, lastHitSpeed);
+    if (gameplayFlow) gameplayFlow->GoSlowMo();
+}
 
-void GameModeBoss::OnEnemyDeath(EnemyFSM&) {}
+void GameModeBoss::OnEnemyDeath(EnemyFSM& enemy) {
+    if (!dynamic_cast<BossBaseFSM*>(&enemy)) return;
+    SingletonTimer::AddTimer(winDelay, {&Owner(), [this] { WinLevel(); }});
+}
 
 void GameModeBoss::WinLevel() {
     if (!player || !player->IsEnabled()) return;
@@ -74,9 +99,22 @@ void GameModeBoss::SetBossFinish() {
         }
         return;
     }
-    // The boss's reward and the contract's summary have no screens in this build, so the won contract goes straight
-    // on to the next.
-    _levelEndFunctions->FinishLevel();
+    const Ref<PlayerSkin> skin = outfitsManager->GetSkinBuyProposal();
+    uiBossRewardScreen->EventClose += {&Owner(), [this] { uiBossCardsScreen->Appear(false); }};
+    uiBossCardsScreen->EventClose += {&Owner(), [this] { _levelEndFunctions->FinishLevel(); }};
+    if (!skin) {
+        uiBossRewardScreen->Appear();
+        return;
+    }
+    uiOutfitScreen->GetObject().SetActive(true);
+    uiOutfitScreen->Build(skin);
+    uiOutfitScreen->OnClose += {&Owner(), [this](bool bought) { OutfitPopupClosed(bought); }};
+}
+
+void GameModeBoss::OutfitPopupClosed(bool) {
+    // Bought or not, the boss's reward comes next.
+    uiOutfitScreen->GetObject().SetActive(false);
+    uiBossRewardScreen->Appear();
 }
 
 void GameModeBoss::DisableProgressBar() {

@@ -4,6 +4,7 @@
 
 namespace topfloor {
 
+class BossFightController;
 class CameraController2;
 class Character;
 class EnemyCollection;
@@ -16,7 +17,11 @@ class LevelProgressNodeHandler;
 class LevelStart;
 class MusicPlayer;
 class OutfitsManager;
+class PlayerSkin;
 class UIBossHPBar;
+class UIBossRewardScreen;
+class UINewBossKillScreen;
+class UIOutfitScreen;
 
 /// A contract's boss level: play starts with the boss's introduction, the boss's last hit point goes in slow motion,
 /// and its death wins the level through the reward screens.
@@ -31,11 +36,14 @@ public:
     void WinLevel() override;
 
 private:
+    /// The blow that is about to land on a boss at its last hit point plays in slow motion.
     void OnPreHit(EnemyFSM& enemy);
+    /// The boss's death wins the level once its fall has played; other deaths change nothing.
     void OnEnemyDeath(EnemyFSM& enemy);
     void DisableProgressBar();
     void ShowBossHPBar();
     void SetBossFinish();
+    void OutfitPopupClosed(bool bought);
 
     Ref<LevelManager> levelManager;
     Ref<LevelProgressNodeHandler> levelProgressNode;
@@ -43,8 +51,12 @@ private:
     Ref<LevelEndFunctions> _levelEndFunctions;
     Ref<EnemyCollection> enemyCollection;
     Ref<GameplayFlow> gameplayFlow;
+    Ref<BossFightController> bossFightController;
     Ref<UIBossHPBar> bossHPBar;
     Ref<OutfitsManager> outfitsManager;
+    Ref<UIOutfitScreen> uiOutfitScreen;
+    Ref<UIBossRewardScreen> uiBossRewardScreen;
+    Ref<UINewBossKillScreen> uiBossCardsScreen;
     Ref<FloatingJoystick> floatingJoystick;
     Ref<Character> player;
     Ref<MusicPlayer> musicPlayer;

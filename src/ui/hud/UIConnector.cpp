@@ -1,5 +1,7 @@
 #include "ui/hud/UIConnector.h"
 
+#include "ui/contracts/UINewBossKillScreen.h"
+#include "ui/hud/UIBossFightLabel.h"
 #include "ui/hud/UIBossHPBar.h"
 #include "ui/hud/UIGameMenu.h"
 #include "ui/menus/UIBossKillScreen.h"
@@ -7,6 +9,9 @@
 #include "ui/menus/UIMainMenu2.h"
 #include "ui/menus/UIRateUsScreen.h"
 #include "ui/menus/UITransition.h"
+#include "ui/outfits/UIOutfitScreen.h"
+#include "ui/outfits/UIOutfitScreenMenu.h"
+#include "ui/rewards/UIBossRewardScreen.h"
 #include "ui/shop/UIProposalScreen.h"
 
 namespace topfloor {
@@ -20,6 +25,11 @@ void UIConnector::Describe(Fields<UIConnector>& fields) {
     fields.Add("uiBossHPBar", &UIConnector::uiBossHPBar);
     fields.Add("uiTutorialEndScreen", &UIConnector::uiTutorialEndScreen);
     fields.Add("rateUs", &UIConnector::rateUs);
+    fields.Add("uiBossRewardScreen", &UIConnector::uiBossRewardScreen);
+    fields.Add("uiBossKillScreen", &UIConnector::uiBossKillScreen);
+    fields.Add("outfitScreenMenu", &UIConnector::outfitScreenMenu);
+    fields.Add("outfitScreen", &UIConnector::outfitScreen);
+    fields.Add("uiBossFightLabel", &UIConnector::uiBossFightLabel);
 }
 
 } // namespace topfloor

@@ -4,8 +4,13 @@
 
 namespace topfloor {
 
+class UIBossFightLabel;
 class UIBossHPBar;
 class UIBossKillScreen;
+class UIBossRewardScreen;
+class UINewBossKillScreen;
+class UIOutfitScreen;
+class UIOutfitScreenMenu;
 class UIDeathScreen;
 class UIGameMenu;
 class UIMainMenu2;
@@ -32,10 +37,20 @@ public:
     static Ref<topfloor::UIProposalScreen> GetProposalScreen() { return instance->uiProposalScreen; }
     /// The boss's health bar at the top of the screen.
     static Ref<topfloor::UIBossHPBar> GetBossHPBar() { return instance->uiBossHPBar; }
+    /// The boss's name as the fight's introduction shows it.
+    static Ref<UIBossFightLabel> GetBossFightLabel() { return instance->uiBossFightLabel; }
     /// The screen at the end of the tutorial.
     static Ref<UIBossKillScreen> GetTutorScreen() { return instance->uiTutorialEndScreen; }
     /// The rate-us popup.
     static Ref<UIRateUsScreen> GetRateUs() { return instance->rateUs; }
+    /// The offer after a contract's boss.
+    static Ref<UIBossRewardScreen> GetBossRewardScreen() { return instance->uiBossRewardScreen; }
+    /// The screen that closes a contract.
+    static Ref<UINewBossKillScreen> GetBossKillScreen() { return instance->uiBossKillScreen; }
+    /// The outfit menu behind the main menu's outfits button.
+    static Ref<UIOutfitScreenMenu> GetOutfitScreenMenu() { return instance->outfitScreenMenu; }
+    /// The outfit popup after a boss.
+    static Ref<UIOutfitScreen> GetOutfitScreen() { return instance->outfitScreen; }
 
     /// The same screens, of this registry.
     Ref<UIMainMenu2> UIMainMenu() const { return uiMainMenu; }
@@ -55,6 +70,11 @@ private:
     Ref<topfloor::UIBossHPBar> uiBossHPBar;
     Ref<UIBossKillScreen> uiTutorialEndScreen;
     Ref<UIRateUsScreen> rateUs;
+    Ref<UIBossRewardScreen> uiBossRewardScreen;
+    Ref<UINewBossKillScreen> uiBossKillScreen;
+    Ref<UIOutfitScreenMenu> outfitScreenMenu;
+    Ref<UIOutfitScreen> outfitScreen;
+    Ref<UIBossFightLabel> uiBossFightLabel;
 };
 
 } // namespace topfloor

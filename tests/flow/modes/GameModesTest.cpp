@@ -11,6 +11,7 @@
 #include "flow/modes/GameModeController.h"
 #include "ui/hud/UIConnector.h"
 #include "ui/menus/UIMainMenu2.h"
+#include "ui/rewards/UIBossRewardScreen.h"
 #include "ui/shop/RollingSlot.h"
 #include "ui/shop/ShopRoulette.h"
 #include "ui/shop/UIProposalScreen.h"
@@ -140,8 +141,9 @@ TEST_F(GameModes, ABossLevelIsWonOnlyWhileTheAgentStands) {
     GameModeController::instance->WinLevel();
     EXPECT_TRUE(LevelEndFunctions::instance->GameplayEnded());
     EXPECT_EQ(Prefs::GetInt(LevelManager::currentPackKey), 3) << "the contract's last level is won";
-    ASSERT_TRUE(NextSceneLoaded());
-    EXPECT_EQ(LevelManager::instance->CurrentPack(), 3);
+    Step();
+    EXPECT_TRUE(UIConnector::GetBossRewardScreen()->GetObject().IsActive()) << "the boss's reward comes first";
+    EXPECT_EQ(LevelManager::instance->CurrentPack(), 2) << "and the next level waits for the contract's screens";
 }
 
 /// The controller on its own, with a shop's rules only.

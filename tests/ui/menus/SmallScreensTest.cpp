@@ -31,12 +31,14 @@ TEST_F(SmallScreens, ReturningFromThePauseLeavesTimeAtItsNormalRate) {
 }
 
 TEST_F(SmallScreens, TheComingSoonTagShowsAtTheButtonAndGoesByItself) {
-    LoadScreens("{template: ui/menus/main_menu, active: true}");
-    TapOn("Outfits");
-    ASSERT_EQ(Get("Outfits")->ChildCount(), 2);
-    const Ref<Transform> tag = &Get("Outfits")->Child(1);
+    LoadScreens(
+        R"({name: Soon, RectTransform: {sizeDelta: [176, 176]}, Image: {}, UIButton: {onClick: ComingSoonUpdate},
+                   UISoonInitter: {animationComingSoon: {template: ui/menus/coming_soon}, soonShift: [0, -40, 0]}})");
+    TapOn("Soon");
+    ASSERT_EQ(Get("Soon")->ChildCount(), 1);
+    const Ref<Transform> tag = &Get("Soon")->Child(0);
     Step();
-    EXPECT_THAT(tag->Position(), IsNear(Get("Outfits")->Position() + Vec3(0, -40, 0), 1));
+    EXPECT_THAT(tag->Position(), IsNear(Get("Soon")->Position() + Vec3(0, -40, 0), 1));
     Play(2.9f);
     EXPECT_TRUE(tag);
     Play(0.2f);

@@ -1,0 +1,92 @@
+#include "ai/bosses/BossFSM.h"
+
+#include <algorithm>
+
+#include "ai/movement/PatrolModFSM.h"
+#include "ai/senses/TargetingModFSM.h"
+#include "combat/Damageable.h"
+#include "combat/player/Character.h"
+#include "flow/levels/GameConnector.h"
+
+namespace topfloor {
+
+void BossFSM::Describe(Fields<BossFSM>& fields) {
+    fields.Inherit<BossBaseFSM>();
+    fields.Add("phasesType", &BossFSM::phasesType);
+    fields.Add("patrolPointsGroups", &BossFSM::patrolPointsGroups);
+}
+
+void BossFSM::Start() {
+    EnemyFSM::Start();
+    _phases = GetComponent<BossPhasesModFSM>();
+    patrol = dynamic_cast<PatrolModFSM*>(moving.Get());
+    // After the registry's damage event, which the enemy's start subscribed first.
+    damageable->EventDamage += {this, &BossFSM::OnDamage};
+    damageable->EventDeath += {this, &BossFSM::OnDamage};
+}
+
+void BossFSM::OnDamage(float, Vec3 hitImpulse) {
+    if (!damageable->Died() && _phases) {
+        SwitchCurrent(*_phases);
+        _phases->Hit(hitImpulse);
+    }
+    ShowHealth();
+}
+
+void BossFSM::StartFight() {
+    active = true;
+    if (phasesType == PhasesType::Patrol && patrol) GiveRoute(*patrol);
+}
+
+void BossFSM::GiveRoute(PatrolModFSM& patrolModule) {
+    if (patrolPointsGroups.empty()) return;
+    // A boss that outlasts its routes keeps walking the last one.
+    currentPatrolPointsGroup = std::clamp(currentPatrolPointsGroup, 0, static_cast<int>(patrolPointsGroups.size()) - 1);
+    const Ref<Transform>& route = patrolPointsGroups[currentPatrolPointsGroup];
+    if (route) patrolModule.SetNewPoints(*route, false, true);
+}
+
+void BossFSM::Cycle(float delta) {
+    if (!active) return;
+    if (bossLook) {
+        FacePlayer();
+        return;
+    }
+    const bool seen = targeting && targeting->HasTarget();
+    if (current && current == _phases) {
+        if (_phases->isFinished()) {
+            if (phasesType == PhasesType::Patrol && patrol) {
+                ++currentPatrolPointsGroup;
+                GiveRoute(*patrol);
+            }
+            SwitchCurrent(*moving);
+        } else {
+            _phases->Act(delta);
+        }
+    } else if (current && current == moving) {
+        if (seen) {
+            SwitchCurrent(*shooting);
+        } else {
+            moving->Act(delta);
+        }
+    } else if (current && current == shooting) {
+        if (seen) {
+            shooting->Act(delta);
+        } else {
+            SwitchCurrent(*hearing);
+            if (GameConnector::instance && GameConnector::Player()) {
+                hearing->Hear(GameConnector::Player()->GetTransform().Position());
+            }
+        }
+    } else if (current && current == hearing) {
+        if (seen) {
+            SwitchCurrent(*shooting);
+        } else if (hearing->isFinished()) {
+            SwitchCurrent(*moving);
+        } else {
+            hearing->Act(delta);
+        }
+    }
+}
+
+} // namespace topfloor

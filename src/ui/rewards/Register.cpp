@@ -1,0 +1,17 @@
+#include "ui/rewards/Register.h"
+
+#include "ui/rewards/ChestRoomBtn.h"
+#include "ui/rewards/RewardCurrencyBtn.h"
+#include "ui/rewards/UIBossRewardScreen.h"
+#include "ui/rewards/UIBossRewardScreenA1.h"
+#include "ui/rewards/UICurrencyAdder2.h"
+#include "ui/rewards/UICurrencyAdder2D.h"
+
+namespace topfloor {
+
+void RegisterRewards(ClassRegistry& classes) {
+    classes.Add<UIBossRewardScreen, UIBossRewardScreenA1, UICurrencyAdder2D, UICurrencyAdder2>();
+    classes.Add<RewardCurrencyBtn, ChestRoomBtn>();
+}
+
+} // namespace topfloor
