@@ -200,7 +200,12 @@ TEST_F(RangeGuardWing, TheCorridorLasersBurnTheAgentUntilTheFloorSwitchBelowThem
     const float health = stats->Health();
     PutAgent({4.5f, 0, 18.5f});
     ASSERT_TRUE(Watch(1, [&] { return stats->Health() < health; })) << "the beams never burnt the agent";
-    Picture("range-lasers");
+    if (std::getenv("TOPFLOOR_PICTURE_DIR")) {
+        // Beside the beams, once the view has opened.
+        PutAgent({3.3f, 0, 18.3f});
+        Watch(1.5f, [] { return false; });
+        Picture("range-lasers");
+    }
     PutAgent({4.5f, 0, 15.3f});
     ASSERT_TRUE(Watch(1, [&] { return !lasers->Live(); })) << "the switch never cut the power";
     const float after = stats->Health();
