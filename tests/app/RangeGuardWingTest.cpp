@@ -30,6 +30,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "flow/levels/GameConnector.h"
+#include "flow/props/LasersTrap.h"
 #include "support/EngineTest.h"
 #include "support/SoundsHeard.h"
 #include "ui/hud/UITimer.h"
@@ -189,6 +190,28 @@ TEST_F(RangeGuardWing, OnTheAlarmTheDeserterRunsForItsHatchAndIsGoneAliveAndTheH
     EXPECT_FALSE(deserter->GetDamageable()->Died());
     EXPECT_LT(Length(deserter->GetTransform().Position() - hatch->Position()), 6) << "it went down the hatch";
     EXPECT_TRUE(Watch(2, [&] { return !hatch->GetObject().IsActive(); })) << "and the hatch closed behind it";
+}
+
+TEST_F(RangeGuardWing, TheCorridorLasersBurnTheAgentUntilTheFloorSwitchBelowThemCutsTheirPower) {
+    Open();
+    const Ref<LasersTrap> lasers = Named("Wing").FindChild("CorridorLasers")->GetComponent<LasersTrap>();
+    Watch(0.5f, [] { return false; });
+    ASSERT_TRUE(lasers->Live());
+    const float health = stats->Health();
+    PutAgent({4.5f, 0, 18.5f});
+    ASSERT_TRUE(Watch(1, [&] { return stats->Health() < health; })) << "the beams never burnt the agent";
+    if (std::getenv("TOPFLOOR_PICTURE_DIR")) {
+        // Beside the beams, once the view has opened.
+        PutAgent({3.3f, 0, 18.3f});
+        Watch(1.5f, [] { return false; });
+        Picture("range-lasers");
+    }
+    PutAgent({4.5f, 0, 15.3f});
+    ASSERT_TRUE(Watch(1, [&] { return !lasers->Live(); })) << "the switch never cut the power";
+    const float after = stats->Health();
+    PutAgent({4.5f, 0, 18.5f});
+    Watch(1.5f, [] { return false; });
+    EXPECT_EQ(stats->Health(), after) << "the corridor is safe";
 }
 
 TEST_F(RangeGuardWing, ASwordsmanInTheRiflemansViewIsHurtThenShotDeadOnce) {

@@ -30,6 +30,7 @@ void ParticleShape::Describe(Fields<ParticleShape>& fields) {
     fields.Add("angle", &ParticleShape::angle);
     fields.Add("boxSize", &ParticleShape::boxSize);
     fields.Add("randomDirection", &ParticleShape::randomDirection);
+    fields.Add("position", &ParticleShape::position);
 }
 
 ParticleShape::Start ParticleShape::Pick(RandomSource& random) const {
@@ -65,6 +66,7 @@ ParticleShape::Start ParticleShape::Pick(RandomSource& random) const {
         }
     }
     if (randomDirection) start.direction = random.OnUnitSphere();
+    start.position += position;
     return start;
 }
 

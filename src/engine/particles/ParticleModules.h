@@ -64,6 +64,8 @@ struct ParticleShape {
     Vec3 boxSize{1, 1, 1};
     /// Particles head anywhere, wherever they start.
     bool randomDirection = false;
+    /// Where the shape sits in the system's space, so that an effect can play away from the object it is put on.
+    Vec3 position{};
 };
 
 } // namespace topfloor
