@@ -109,9 +109,9 @@ TEST_F(LasersTrapTest, AFloorSwitchCutsThePowerOnceAndItsCablesGoDark) {
     Play(0.5f);
     EXPECT_FALSE(trap->Live());
     EXPECT_EQ(Get<MeshRenderer>("Lead")->SharedMaterials()[0]->Name(), "wire_dead");
-    EXPECT_EQ(Get<MeshRenderer>("Button")->SharedMaterials()[0]->Name(), "switch_dead");
+    EXPECT_EQ(Get<MeshRenderer>("Cap")->SharedMaterials()[0]->Name(), "switch_dead");
     EXPECT_EQ(Get<MeshRenderer>("Lamp")->SharedMaterials()[0]->Name(), "wire_dead");
-    EXPECT_NEAR(Get("Button")->LocalPosition().y, DeviceDisabler::pressedHeight, 1e-3f);
+    EXPECT_NEAR(Get("Cap")->LocalPosition().y, DeviceDisabler::pressedHeight, 1e-3f);
     PutAgent(inTheBeams);
     Play(1);
     EXPECT_EQ(burns, 0) << "the beams are gone";
