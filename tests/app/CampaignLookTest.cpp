@@ -10,7 +10,8 @@ namespace {
 
 class CampaignLook : public EngineTest {};
 
-/// The floors and walls, and the sky's light, as the location's variant for the contract paints them when a floor wakes.
+/// The floors and walls, and the sky's light, as the location's variant for the contract paints them as a floor
+/// wakes.
 TEST_F(CampaignLook, EachContractWakesInItsLocationsOwnLight) {
     struct Case {
         int pack;
