@@ -27,6 +27,7 @@
 #include "ai/senses/FieldOfView.h"
 #include "ai/senses/ProjectorTargetingFSM.h"
 #include "ai/senses/WanderingModFSM.h"
+#include "ai/senses/WanderingToHatchModFSM.h"
 #include "ai/shooting/GrenadesShootModFSM.h"
 #include "ai/shooting/ProjectileWeapons.h"
 #include "ai/shooting/RifleShootModFSM.h"
@@ -51,6 +52,7 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<BossRunnerModFSM, BossRunnerModData>();
     classes.Add<BossFSM, BossStreamFSM, ShotgunBossFSM>();
     classes.Add<HearAlertMarkerModData, WanderingModFSM, WanderingModData>();
+    classes.Add<WanderingToHatchModFSM, WanderingToHatchModData>();
     classes.Add<AlertEnabler, AlertLight, AlertCamera>();
     classes.Add<ConeShootingModData, TimedConeShootingModData, AKShootModData, ShotgunShootModData,
                 InfiniteFireShootModData, ProjectileShootModData>();

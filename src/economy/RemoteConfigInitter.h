@@ -48,7 +48,9 @@ public:
     static inline int bossRewardA1_AdWatchCountMax = 2;
     static inline int CurrentAdaptiveModeIndex = 0;
     static inline int adaptiveStartLevel = 10;
-    static inline int adaptiveAvgPerLevel = 2;
+    /// Levels per window of the adaptive difficulty, unless the remote configuration sets a window of one or more.
+    static constexpr int defaultAdaptiveAvgPerLevel = 2;
+    static inline int adaptiveAvgPerLevel = defaultAdaptiveAvgPerLevel;
     static inline int levelsFlowIndex = 0;
     /// None until the first wake.
     static inline std::shared_ptr<const ItemsCostData> bossRewardProposal;

@@ -9,6 +9,7 @@
 #include "flow/exits/ElevatorStart.h"
 #include "flow/exits/LevelEndNode.h"
 #include "flow/exits/PlayerTransitionsHandler.h"
+#include "flow/levels/AdaptiveDifficultyCalculator.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/GameplayFlow.h"
 #include "flow/levels/LevelEndFunctions.h"
@@ -34,6 +35,7 @@ void RegisterFlow(ClassRegistry& classes) {
     classes.Add<FloorPlan>();
     classes.Add<GameConnector, LevelManager, LevelsFlow, LevelPack, LevelStart, LevelEndFunctions, GameplayFlow>();
     classes.Add<LevelProgressNodeHandler>();
+    classes.Add<AdaptiveDifficultyCalculator, BalanceIDHandler>();
     RegisterModes(classes);
     classes.Add<CameraController2, AlwaysPerpendicular, CanvasCamera>();
     classes.Add<LevelEndNode, ElevatorEnd, ElevatorStart, PlayerTransitionsHandler>();

@@ -246,26 +246,20 @@ TEST_F(RangeStory, AShotThroughAGlassWallShattersItAudiblyAndFellsTheGuardBehind
 }
 
 TEST_F(RangeStory, ABarrelThatGoesOffSetsItsNeighbourOffOneDelayLaterAndEveryBlastIsHeard) {
-    // Ricochets carry the pistol's shots on into the hall, where one finds a barrel beside its neighbour.
-    Open({"weaponPistol", "", "", "upgradeRicochet", Place::Shoot_Pistol});
+    Open({"weaponPistol", "", "", "", Place::Shoot_Pistol});
     const float frame = frameTime * Time::Scale();
-    // A shot may set a barrel off at any moment; one that a blast reached goes off one delay after that blast.
-    const auto setOffByABlast = [&] {
-        const auto barrels = BrokenInOrder<ExplosiveBarrel>();
-        int count = 0;
-        for (std::size_t i = 1; i < barrels.size(); ++i) {
-            const float delay = barrels[i].second->ExplosionChainDelay();
-            for (std::size_t j = 0; j < i; ++j) {
-                if (std::abs(barrels[i].first - barrels[j].first - delay) <= 1.5f * frame) {
-                    ++count;
-                    break;
-                }
-            }
-        }
-        return count;
-    };
-    HoldUp();
-    ASSERT_TRUE(Watch(10, [&] { return setOffByABlast() >= 1; })) << "no barrel went off one delay after another";
+    // The hall's pair of barrels by its far wall: a shot finds the one on the left.
+    Ref<ExplosiveBarrel> shot;
+    for (const Ref<ExplosiveBarrel>& barrel : FindComponents<ExplosiveBarrel>()) {
+        if (Length(barrel->GetTransform().Position() - Vec3(10.6f, 0, 16.45f)) < 0.1f) shot = barrel;
+    }
+    ASSERT_TRUE(shot);
+    shot->Hit(1, {0, 0, 1}, {0, 0, 1});
+    ASSERT_TRUE(Watch(2, [&] { return BrokenInOrder<ExplosiveBarrel>().size() >= 2; })) << "its neighbour never went";
+    const auto barrels = BrokenInOrder<ExplosiveBarrel>();
+    EXPECT_EQ(barrels[0].second, shot);
+    EXPECT_NEAR(barrels[1].first - barrels[0].first, barrels[1].second->ExplosionChainDelay(), 1.5f * frame)
+        << "the neighbour goes off one delay after the blast reached it";
     Watch(0.5f);
     EXPECT_GE(heard.Count(Place::Explosion), static_cast<int>(BrokenInOrder<ExplosiveBarrel>().size()));
 }

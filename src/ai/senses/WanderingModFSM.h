@@ -72,10 +72,11 @@ public:
 
 protected:
     void Start() override;
-
-private:
+    /// Turns the guard towards `pos`, to watch it and then walk there.
     void TargetTo(Vec3 pos);
     void TransitWanderingState(WanderingState newState);
+
+private:
     void SwitchAgent(bool on);
     bool IsCorpseVisible(const EnemyFSM& corpse) const;
     void AlertSource(Vec3 noisePos);

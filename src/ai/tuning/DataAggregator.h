@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/tuning/GameConstants.h"
 #include "ai/tuning/GoogleDocParser.h"
 #include "engine/scene/Behaviour.h"
 
@@ -25,7 +26,9 @@ public:
     std::vector<std::string> GetPossibleTables() const;
 
     /// The name of the difficulty text of an index.
-    static std::string TextName(int index) { return "AdaptiveData_" + std::to_string(index); }
+    static std::string TextName(int index) {
+        return std::string(GameConstants::AdaptiveDataFilename) + "_" + std::to_string(index);
+    }
 
 protected:
     void Start() override;

@@ -55,11 +55,10 @@ Ref<Mesh> GrenadeBoss::PolyMesh(float radius, int n) {
 }
 
 void GrenadeBoss::Start() {
-    circleGO = SceneObject::Create("Circle");
+    circleGO = Ref<SceneObject>(&GetObject().AddChild("Circle"));
     circleGO->AddComponent<MeshFilter>()->SetSharedMesh(PolyMesh(explosionRadius, circleSides));
     circleGO->AddComponent<MeshRenderer>()->SetSharedMaterial(circleMaterial);
     circleGO->SetActive(false);
-    circleGO->GetTransform().SetParent(Ref<Transform>(&GetTransform()), Keep::Local);
     circleGO->GetTransform().SetLocalPosition(Vec3(0));
 }
 

@@ -99,6 +99,7 @@ void BossFightController::SetupObjects(bool sequenceStart) {
     if (joystick) joystick->GetObject().SetActive(!sequenceStart);
     // While the introduction runs, every cone sees the agent however far it stands.
     FieldOfView::ignorePlayerDistance = sequenceStart;
+    holding = sequenceStart;
     if (boss) {
         boss->bossLook = sequenceStart;
     } else if (gemHoarder) {
@@ -153,6 +154,12 @@ Routine BossFightController::StartFightSequence() {
     co_await Seconds(releaseAfter);
     if (arrow) arrow->GetObject().SetActive(true);
     SetupObjects(false);
+}
+
+void BossFightController::OnDisable() {
+    // The cones' reach is shared by every scene: a level left during its introduction must not hand it on.
+    if (holding) FieldOfView::ignorePlayerDistance = false;
+    holding = false;
 }
 
 void BossFightController::HideProgressStrip() {

@@ -46,6 +46,9 @@ public:
     const Ref<GemHoarderFSM>& GemHoarder() const { return gemHoarder; }
     const std::vector<Ref<GoldenJohnnyFSM>>& Golden() const { return golden; }
 
+protected:
+    void OnDisable() override;
+
 private:
     Routine StartFightSequence();
     void HideProgressStrip();
@@ -67,6 +70,8 @@ private:
     float baseAngle = 0;
     Vec3 focus{0};
     Ref<EnemyArrow> arrow;
+    /// The introduction holds the agent and the cones.
+    bool holding = false;
 };
 
 } // namespace topfloor

@@ -3,9 +3,12 @@
 #include "ai/senses/FieldOfView.h"
 #include "combat/player/FloatingJoystick.h"
 #include "combat/player/PlayerControls2.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/core/Time.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/bosses/BossAppearenceChanger.h"
 #include "flow/bosses/BossFightController.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
@@ -26,7 +29,11 @@ protected:
     void OpenArena(const std::string& boss = "enemies/boss_gunner") {
         Write("assets/flowtest.yaml", R"(
 Tutor: {LevelPack: {levelsQueue: [{scene: levels/flowtest}]}}
-First: {LevelPack: {levelsQueue: [{scene: levels/flowtest}, {scene: levels/flowtest}]}}
+First:
+  LevelPack:
+    levelsQueue: [{scene: levels/flowtest}, {scene: levels/flowtest}]
+    bossMesh: people/boss_shotgun
+    bossMaterial: materials/people/boss_ice
 Flow:
   LevelsFlow:
     tutorLocationPack: {levels: [flowtest/Tutor]}
@@ -117,6 +124,23 @@ TEST_F(BossFight, TheIntroductionHoldsTheAgentFliesToTheBossShowsItsNameAndThenT
     EXPECT_TRUE(CameraFollows());
 }
 
+TEST_F(BossFight, ALevelLeftDuringItsIntroductionLeavesTheConesTheirReach) {
+    OpenArena();
+    Play(1);
+    ASSERT_TRUE(FieldOfView::ignorePlayerDistance);
+    Scenes::Load("levels/flowtest");
+    ASSERT_TRUE(NextSceneLoaded());
+    EXPECT_FALSE(FieldOfView::ignorePlayerDistance);
+}
+
+TEST_F(BossFight, TheBossWearsTheLookOfTheContractItEnds) {
+    OpenArena();
+    const Ref<SkinnedMeshRenderer> body =
+        Get<BossAppearenceChanger>("TheBoss")->GetComponentInChildren<SkinnedMeshRenderer>();
+    EXPECT_EQ(body->SharedMesh(), LoadAsset<Mesh>("people/boss_shotgun"));
+    EXPECT_EQ(body->SharedMaterial(), LoadAsset<Material>("materials/people/boss_ice"));
+}
+
 TEST_F(BossFight, TheLabelsStyleFollowsTheKindOfBoss) {
     const struct {
         const char* boss;
@@ -160,6 +184,20 @@ TEST_F(BossFight, OnlyTheBlowOnABossAtItsLastHitPointPlaysInSlowMotion) {
     EnemyCollection::instance->RaisePrehitEvent(*Boss());
     EXPECT_LT(Time::Scale(), 1);
     EXPECT_FLOAT_EQ(CameraController2::instance->TargetDistance(), 0.8f);
+}
+
+TEST_F(BossFight, WithoutABossTheIntroductionFramesTheGoldenGuardsAndLeavesTheBarOff) {
+    TakeTheOffer();
+    Open(1, 0);
+    const Ref<BossFightController> fight = BossFightController::instance;
+    ASSERT_FALSE(fight->GetBoss());
+    ASSERT_EQ(fight->Golden().size(), 2u);
+    fight->OnLevelStart();
+    EXPECT_FALSE(UIConnector::GetBossHPBar()->GetObject().IsActive());
+    EXPECT_EQ(Label()->Label(), OnCanvas<Text>("BossLabel/GemHoarder"));
+    const double start = Time::Precise();
+    ASSERT_TRUE(PlayTo(start, 3.4f));
+    EXPECT_THAT(CameraController2::instance->GetTransform().Position(), IsNear({8.5f, 0, 2}, 0.01f)) << "their middle";
 }
 
 /// The label on its own, on a canvas.

@@ -40,10 +40,14 @@ protected:
 /// second level its boss's. The second level of the first contract is a shop room.
 class SmallCampaign : public EngineTest {
 protected:
-    SmallCampaign() {
+    /// `gameSettings`, when given, is the remote configuration's game settings, which the SDK reads as it starts.
+    explicit SmallCampaign(std::string_view gameSettings = {}) {
         RegisterGame(Use<ClassRegistry>());
         Register<PlainExit>();
         Use<Lifecycle>().SetWakeOrder(GameWakeOrder());
+        if (!gameSettings.empty()) {
+            std::ofstream(DataDirectory() / "remote-config.json") << R"({"game_settings": )" << gameSettings << "}";
+        }
         Sdk::Initialize("");
         CoreSceneLoader::Init();
         Write("assets/flowtest.yaml", R"(
