@@ -10,7 +10,8 @@ namespace {
 
 class CampaignLook : public EngineTest {};
 
-/// The floors and walls, and the sky's light, as the location's variant for the contract paints them when a floor wakes.
+/// The floors and walls, and the sky's light, as the location's variant for the contract paints them as a floor
+/// wakes.
 TEST_F(CampaignLook, EachContractWakesInItsLocationsOwnLight) {
     struct Case {
         int pack;
@@ -18,10 +19,10 @@ TEST_F(CampaignLook, EachContractWakesInItsLocationsOwnLight) {
         const char* sky;
     };
     // The tutorial, then the tower's contracts in the morning and at noon, the hotel's in the evening, and the
-    // laboratory's in its clean wing and its containment wing.
+    // laboratory's in its clean wing and its containment wing; then the tower's come round again in the same light.
     const Case cases[] = {
-        {0, "fff3e3", "b8a898"}, {1, "fff3e3", "b8a898"}, {2, "f4f8ff", "a0b2cc"},
-        {3, "f6d2c0", "8a5a5e"}, {4, "e6fff4", "8fb8ac"}, {5, "f2f6c8", "7fa65a"},
+        {0, "fff3e3", "b8a898"}, {1, "fff3e3", "b8a898"}, {2, "f4f8ff", "a0b2cc"}, {3, "f6d2c0", "8a5a5e"},
+        {4, "e6fff4", "8fb8ac"}, {5, "f2f6c8", "7fa65a"}, {6, "fff3e3", "b8a898"}, {7, "f4f8ff", "a0b2cc"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pack);

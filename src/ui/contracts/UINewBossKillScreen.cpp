@@ -6,7 +6,9 @@
 #include "engine/ui/Text.h"
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelsFlow.h"
 #include "flow/locations/LocationSettings.h"
+#include "framework/DLog.h"
 #include "ui/contracts/ContractCardBuilder.h"
 #include "ui/contracts/UIContractCardAbstract.h"
 #include "ui/hud/UIButton.h"
@@ -54,6 +56,10 @@ void UINewBossKillScreen::Awake() {
 }
 
 void UINewBossKillScreen::Appear(bool nextStage) {
+    const LevelManager& levels = *LevelManager::instance;
+    const Ref<LevelPack> pack = levels.GetPack();
+    DLog::Log("Contract:" + std::to_string(levels.CurrentPack()) + "  Pack: " + (pack ? pack->Name() : std::string()),
+              DLog::Level::Normal, this);
     GetObject().SetActive(true);
     SetToDefault();
     Init();

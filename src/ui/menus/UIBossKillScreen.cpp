@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/SingletonTimer.h"
+#include "ui/contracts/UIMainMenuConnections.h"
 #include "ui/hud/UIButton.h"
 #include "ui/hud/UIConnector.h"
 #include "ui/hud/UIGameMenu.h"

@@ -10,6 +10,7 @@ class CanvasGroup;
 class Image;
 class RectTransform;
 class Text;
+class UIMainMenuConnections;
 
 /// The screen at the end of the tutorial: the agent's portrait, the tutorial done, and a button that pays the
 /// tutorial's reward and lets the cabin go up.
@@ -45,8 +46,8 @@ private:
     Ref<Text> targetText;
     Ref<Text> eliminatedText;
     Ref<RectTransform> rewardTransform;
-    Ref<RectTransform> wholeWindow;
-    Ref<RectTransform> wholeWindowOld;
+    Ref<UIMainMenuConnections> wholeWindow;
+    Ref<UIMainMenuConnections> wholeWindowOld;
     Ref<Text> tutorText;
     Ref<Text> tutorCompletedText;
     Ref<CanvasGroup> myCanvas;

@@ -3,6 +3,7 @@
 #include "economy/OrvikWrapper.h"
 #include "economy/outfits/OutfitsManager.h"
 #include "economy/outfits/PlayerSkin.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/SingletonTimer.h"
@@ -41,6 +42,7 @@ void UIOutfitScreen::Build(const Ref<PlayerSkin>& newSkin) {
     defaultWeaponCard->Build(skin->defaultWeapon);
     outfitPreview->Build(skin);
     priceTag->SetText(std::to_string(skin->Price()));
+    if (const Ref<Canvas> canvas = GetComponentInParent<Canvas>()) canvas->UpdateLayout();
     noThanksText->SetActive(false);
     SingletonTimer::AddTimer(noThanksDelay, {this, &UIOutfitScreen::ShowNoThanks});
     for (RectTransform* part : {&*topPanel, &*buyButton, &*defaultWeapon, &*skinPanel, &*glowEffect})

@@ -42,14 +42,8 @@ protected:
         Prefs::SetInt(LevelManager::currentLevelKey, level);
     }
 
-    /// The counter, the contract-done screen and the level's managers, started.
-    void LoadContractDone() {
-        LoadScreens(
-            "{template: hud/currency_counter}, {template: ui/contracts/contract_done, UINewBossKillScreen: "
-            "{currencyNode: CurrencyCounter/Panel}, overrides: {Coins: {UICurrencyAdder2D: {currencyNode: "
-            "CurrencyCounter/Panel}}}}",
-            levelObjects);
-    }
+    /// The contract-done screen and the level's managers, started.
+    void LoadContractDone() { LoadScreens("{template: ui/contracts/contract_done}", levelObjects); }
 };
 
 } // namespace topfloor
