@@ -1,5 +1,8 @@
 #include "ai/bosses/BossBaseFSM.h"
 
+#include <algorithm>
+
+#include "ai/movement/PatrolModFSM.h"
 #include "combat/Damageable.h"
 #include "combat/player/Character.h"
 #include "flow/levels/GameConnector.h"
@@ -25,6 +28,36 @@ void BossBaseFSM::ShowHealth() {
     if (!UIConnector::instance || !damageable) return;
     if (const Ref<UIBossHPBar> bar = UIConnector::GetBossHPBar()) {
         bar->SetHealth(damageable->Health(), damageable->HealthMax(), true);
+    }
+}
+
+void BossBaseFSM::GiveRoute(PatrolModFSM& patrol, const std::vector<Ref<Transform>>& routes, int& index) {
+    if (routes.empty()) return;
+    index = std::clamp(index, 0, static_cast<int>(routes.size()) - 1);
+    if (const Ref<Transform>& route = routes[static_cast<std::size_t>(index)]) patrol.SetNewPoints(*route, false, true);
+}
+
+void BossBaseFSM::MoveUntilSeen(bool seen, float delta) {
+    if (seen) {
+        SwitchCurrent(*shooting);
+    } else {
+        moving->Act(delta);
+    }
+}
+
+void BossBaseFSM::SearchUntilSeen(bool seen, float delta) {
+    if (seen) {
+        SwitchCurrent(*shooting);
+    } else if (hearing->isFinished()) {
+        SwitchCurrent(*moving);
+    } else {
+        hearing->Act(delta);
+    }
+}
+
+void BossBaseFSM::HearThePlayer() {
+    if (GameConnector::instance && GameConnector::Player()) {
+        hearing->Hear(GameConnector::Player()->GetTransform().Position());
     }
 }
 

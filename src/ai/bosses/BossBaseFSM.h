@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "ai/EnemyFSM.h"
 
 namespace topfloor {
+
+class PatrolModFSM;
 
 /// What every boss shares: a health bar on the display, a hit reaction, and a fight that waits for its introduction.
 /// The introduction holds the boss turned to the agent while `bossLook` is set, and then calls `StartFight`.
@@ -28,6 +32,14 @@ protected:
     void FacePlayer();
     /// Updates the display's health bar from the boss's hit points.
     void ShowHealth();
+    /// Puts the patrol on route `index` of `routes`; a boss that outlasts its routes keeps walking the last one.
+    static void GiveRoute(PatrolModFSM& patrol, const std::vector<Ref<Transform>>& routes, int& index);
+    /// Walks its round until it sees the agent, then fights.
+    void MoveUntilSeen(bool seen, float delta);
+    /// Searches until it sees the agent again, or until the search is over and it goes back to its round.
+    void SearchUntilSeen(bool seen, float delta);
+    /// Sends the search module to where the agent is.
+    void HearThePlayer();
 
     bool active = false;
 };

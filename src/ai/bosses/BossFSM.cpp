@@ -35,15 +35,7 @@ void BossFSM::OnDamage(float, Vec3 hitImpulse) {
 
 void BossFSM::StartFight() {
     active = true;
-    if (phasesType == PhasesType::Patrol && patrol) GiveRoute(*patrol);
-}
-
-void BossFSM::GiveRoute(PatrolModFSM& patrolModule) {
-    if (patrolPointsGroups.empty()) return;
-    // A boss that outlasts its routes keeps walking the last one.
-    currentPatrolPointsGroup = std::clamp(currentPatrolPointsGroup, 0, static_cast<int>(patrolPointsGroups.size()) - 1);
-    const Ref<Transform>& route = patrolPointsGroups[currentPatrolPointsGroup];
-    if (route) patrolModule.SetNewPoints(*route, false, true);
+    if (phasesType == PhasesType::Patrol && patrol) GiveRoute(*patrol, patrolPointsGroups, currentPatrolPointsGroup);
 }
 
 void BossFSM::Cycle(float delta) {
@@ -57,35 +49,23 @@ void BossFSM::Cycle(float delta) {
         if (_phases->isFinished()) {
             if (phasesType == PhasesType::Patrol && patrol) {
                 ++currentPatrolPointsGroup;
-                GiveRoute(*patrol);
+                GiveRoute(*patrol, patrolPointsGroups, currentPatrolPointsGroup);
             }
             SwitchCurrent(*moving);
         } else {
             _phases->Act(delta);
         }
     } else if (current && current == moving) {
-        if (seen) {
-            SwitchCurrent(*shooting);
-        } else {
-            moving->Act(delta);
-        }
+        MoveUntilSeen(seen, delta);
     } else if (current && current == shooting) {
         if (seen) {
             shooting->Act(delta);
         } else {
             SwitchCurrent(*hearing);
-            if (GameConnector::instance && GameConnector::Player()) {
-                hearing->Hear(GameConnector::Player()->GetTransform().Position());
-            }
+            HearThePlayer();
         }
     } else if (current && current == hearing) {
-        if (seen) {
-            SwitchCurrent(*shooting);
-        } else if (hearing->isFinished()) {
-            SwitchCurrent(*moving);
-        } else {
-            hearing->Act(delta);
-        }
+        SearchUntilSeen(seen, delta);
     }
 }
 

@@ -29,8 +29,6 @@ protected:
     void Cycle(float delta) override;
 
 private:
-    void GiveRoute(PatrolModFSM& patrolModule);
-
     PhasesType phasesType = PhasesType::Default;
     std::vector<Ref<Transform>> patrolPointsGroups;
     Ref<BossPhasesModFSM> _phases;

@@ -46,16 +46,14 @@ void BossStreamFSM::OnDamage(float, Vec3 hitImpulse) {
 
 void BossStreamFSM::StartFight() {
     active = true;
-    if (phasesType == PhasesType::Patrol) GiveRoute();
+    if (phasesType == PhasesType::Patrol) TakeRoute();
 }
 
-void BossStreamFSM::GiveRoute() {
-    const Ref<PatrolModFSM> patrol = GetComponent<PatrolModFSM>();
-    if (!patrol || patrolPointsGroups.empty()) return;
-    // A boss that outlasts its routes keeps walking the last one.
-    currentPatrolPointsGroup = std::clamp(currentPatrolPointsGroup, 0, static_cast<int>(patrolPointsGroups.size()) - 1);
-    const Ref<Transform>& route = patrolPointsGroups[currentPatrolPointsGroup];
-    if (route) patrol->SetNewPoints(*route, false, true);
+void BossStreamFSM::TakeRoute() {
+    // The toxic boss looks its patrol up each time.
+    if (const Ref<PatrolModFSM> patrol = GetComponent<PatrolModFSM>()) {
+        BossBaseFSM::GiveRoute(*patrol, patrolPointsGroups, currentPatrolPointsGroup);
+    }
 }
 
 void BossStreamFSM::Cycle(float delta) {
@@ -74,7 +72,7 @@ void BossStreamFSM::Cycle(float delta) {
         if (_phases->isFinished()) {
             if (phasesType == PhasesType::Patrol) {
                 ++currentPatrolPointsGroup;
-                GiveRoute();
+                TakeRoute();
             }
             if (trail) trail->isSpawning = false;
             shooting->ResetFieldOfView();
@@ -83,29 +81,17 @@ void BossStreamFSM::Cycle(float delta) {
             _phases->Act(delta);
         }
     } else if (current && current == moving) {
-        if (seen) {
-            SwitchCurrent(*shooting);
-        } else {
-            moving->Act(delta);
-        }
+        MoveUntilSeen(seen, delta);
     } else if (current && current == shooting) {
         if (shooting->isFinished()) {
             SwitchCurrent(*hearing);
             shooting->ResetFieldOfView();
-            if (GameConnector::instance && GameConnector::Player()) {
-                hearing->Hear(GameConnector::Player()->GetTransform().Position());
-            }
+            HearThePlayer();
         } else {
             shooting->Act(delta);
         }
     } else if (current && current == hearing) {
-        if (seen) {
-            SwitchCurrent(*shooting);
-        } else if (hearing->isFinished()) {
-            SwitchCurrent(*moving);
-        } else {
-            hearing->Act(delta);
-        }
+        SearchUntilSeen(seen, delta);
     }
 }
 

@@ -33,7 +33,7 @@ protected:
     void Cycle(float delta) override;
 
 private:
-    void GiveRoute();
+    void TakeRoute();
     void TakeHeight();
 
     PhasesType phasesType = PhasesType::Default;

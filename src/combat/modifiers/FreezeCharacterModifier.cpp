@@ -8,7 +8,6 @@
 #include "combat/player/PlayerStatsHandler.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/scene/Objects.h"
 #include "framework/DLog.h"
 
 namespace topfloor {
@@ -21,26 +20,12 @@ void FreezeCharacterModifier::Describe(Fields<FreezeCharacterModifier>& fields) 
     fields.Add("slowPerStack", &FreezeCharacterModifier::slowPerStack);
     fields.Add("maxStacks", &FreezeCharacterModifier::maxStacks);
     fields.Add("freezeDuration", &FreezeCharacterModifier::freezeDuration);
-    fields.Add("vfxTemplate", &FreezeCharacterModifier::vfxTemplate);
 }
 
 void FreezeCharacterModifier::OnApply() {
     if (!target) return;
-    if (!found) {
-        found = true;
-        statsHandler = target->GetComponent<PlayerStatsHandler>();
-        changeColor = target->GetComponentInChildren<PlayerColorChanger>(Search::All);
-        if (vfxTemplate) {
-            // The frost rises from the agent's feet.
-            vfxInstance = Instantiate(vfxTemplate, {.position = target->GetTransform().Position(),
-                                                    .rotation = LookRotation(axis::up),
-                                                    .parent = Ref<Transform>(&target->GetTransform())});
-        }
-        freezeTimer = freezeDuration;
-    }
-    if (changeColor) {
-        changeColor->ChangeSideColor(SideColor::Freezed, static_cast<float>(stack) / static_cast<float>(maxStacks));
-    }
+    if (FindTargetParts()) freezeTimer = freezeDuration;
+    ShowStacks(SideColor::Freezed, stack, maxStacks);
     if (vfxInstance && !vfxInstance->IsPlaying()) vfxInstance->Play();
     timeToTick = tickDuration;
     if (stack != maxStacks) ++stack;
@@ -70,18 +55,14 @@ void FreezeCharacterModifier::OnUpdate() {
         timeToTick = tickDuration;
         --stack;
         UpdateSpeed();
-        if (changeColor) {
-            changeColor->ChangeSideColor(SideColor::Freezed, static_cast<float>(stack) / static_cast<float>(maxStacks));
-        }
+        ShowStacks(SideColor::Freezed, stack, maxStacks);
         if (stack <= 0) End();
     }
 }
 
 void FreezeCharacterModifier::End() {
-    if (vfxInstance) vfxInstance->Stop(true);
     if (target) target->SetAnimationRunSpeed(1);
-    if (changeColor) changeColor->ChangeSideColor(SideColor::Default, 1);
-    active = false;
+    EndLook();
 }
 
 void FreezeCharacterModifier::OnRemove() {

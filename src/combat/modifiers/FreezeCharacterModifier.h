@@ -21,7 +21,6 @@ public:
     int Stack() const { return stack; }
     int MaxStacks() const { return maxStacks; }
     float FreezeTimer() const { return freezeTimer; }
-    const Ref<ParticleSystem>& VfxInstance() const { return vfxInstance; }
 
 private:
     void UpdateSpeed();
@@ -31,15 +30,10 @@ private:
     float slowPerStack = 0.2f;
     int maxStacks = 5;
     float freezeDuration = 3;
-    Ref<ParticleSystem> vfxTemplate;
 
     int stack = 0;
     float freezeTimer = 0;
     float timeToTick = 0;
-    bool found = false;
-    Ref<PlayerStatsHandler> statsHandler;
-    Ref<PlayerColorChanger> changeColor;
-    Ref<ParticleSystem> vfxInstance;
 };
 
 } // namespace topfloor

@@ -5,7 +5,6 @@
 #include "combat/player/PlayerStatsHandler.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/scene/Objects.h"
 
 namespace topfloor {
 
@@ -16,30 +15,18 @@ void ToxicCharacterModifier::Describe(Fields<ToxicCharacterModifier>& fields) {
     fields.Add("tickDuration", &ToxicCharacterModifier::tickDuration);
     fields.Add("damage", &ToxicCharacterModifier::damage);
     fields.Add("maxStacks", &ToxicCharacterModifier::maxStacks);
-    fields.Add("vfxTemplate", &ToxicCharacterModifier::vfxTemplate);
 }
 
 void ToxicCharacterModifier::OnApply() {
     if (!target) return;
-    if (!found) {
-        found = true;
-        statsHandler = target->GetComponent<PlayerStatsHandler>();
-        changeColor = target->GetComponentInChildren<PlayerColorChanger>(Search::All);
-        if (vfxTemplate) {
-            vfxInstance = Instantiate(vfxTemplate, {.position = target->GetTransform().Position(),
-                                                    .rotation = LookRotation(axis::up),
-                                                    .parent = Ref<Transform>(&target->GetTransform())});
-        }
-    }
+    FindTargetParts();
     if (vfxInstance && !vfxInstance->IsPlaying()) vfxInstance->Play();
     UpdateColor();
     stack = maxStacks;
 }
 
 void ToxicCharacterModifier::UpdateColor() {
-    if (changeColor) {
-        changeColor->ChangeSideColor(SideColor::Poisoned, static_cast<float>(stack) / static_cast<float>(maxStacks));
-    }
+    ShowStacks(SideColor::Poisoned, stack, maxStacks);
 }
 
 void ToxicCharacterModifier::OnUpdate() {
@@ -53,9 +40,7 @@ void ToxicCharacterModifier::OnUpdate() {
 }
 
 void ToxicCharacterModifier::End() {
-    if (vfxInstance) vfxInstance->Stop(true);
-    if (changeColor) changeColor->ChangeSideColor(SideColor::Default, 1);
-    active = false;
+    EndLook();
 }
 
 void ToxicCharacterModifier::OnRemove() {

@@ -21,7 +21,6 @@ public:
     int Stack() const { return stack; }
     int MaxStacks() const { return maxStacks; }
     float Damage() const { return damage; }
-    const Ref<ParticleSystem>& VfxInstance() const { return vfxInstance; }
 
 private:
     void UpdateColor();
@@ -30,14 +29,9 @@ private:
     float tickDuration = 0.5f;
     float damage = 1;
     int maxStacks = 5;
-    Ref<ParticleSystem> vfxTemplate;
 
     int stack = 0;
     float timeToTick = 0;
-    bool found = false;
-    Ref<ParticleSystem> vfxInstance;
-    Ref<PlayerStatsHandler> statsHandler;
-    Ref<PlayerColorChanger> changeColor;
 };
 
 } // namespace topfloor
