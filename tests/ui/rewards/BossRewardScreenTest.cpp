@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "economy/BossRewardAdGoldItems.h"
+#include "economy/BossRewardProposalSO.h"
 #include "economy/ItemsCollection.h"
 #include "economy/PlayerInventory.h"
 #include "economy/PlayerItem.h"
 #include "economy/RemoteConfigInitter.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "sdk/Sdk.h"
@@ -276,6 +278,13 @@ TEST_F(BossRewardScreen, TheOfferSkipsOwnedItemsTakenOrUnreachableAmmunitionStep
             EXPECT_EQ(rightPrice, 0);
         }
     }
+}
+
+TEST_F(BossRewardScreen, EveryEntryOfTheShippedPriceListNamesAnItemOrAStepThatItsWeaponCanTake) {
+    const auto& shipped = LoadAsset<BossRewardProposalSO>("economy/boss_prices")->ItemsCostData.Data();
+    const std::vector<ItemCostData> kept = screen->ClearCompletedAmmoUpgrades(shipped);
+    EXPECT_EQ(kept, shipped);
+    for (const ItemCostData& entry : shipped) EXPECT_GT(entry.cost, 0) << entry.id;
 }
 
 } // namespace
