@@ -129,6 +129,21 @@ TEST_F(BossRewardScreen, TheAdvertButtonPaysNoMoreThanTheRemoteCountHoweverOften
     }
 }
 
+TEST_F(BossRewardScreen, ACardBoughtWhileTheAdvertsCoinsFlyLeavesTheCounterAtTheBalance) {
+    Offer({{"weaponRevolver", 250}});
+    balance->SetCurrency(200);
+    Sdk::Script().rewardedWatched = true;
+    screen->Appear();
+    ASSERT_TRUE(PlayUntil([&] { return screen->WatchAdButton()->IsInteractable(); }, 3));
+    screen->OnClickMoneyForAd();
+    Step(2);
+    ASSERT_EQ(balance->GetCurrency(), 350);
+    screen->CardLeft()->OnClick();
+    EXPECT_EQ(balance->GetCurrency(), 100);
+    Play(2);
+    EXPECT_EQ(Shown(), "100");
+}
+
 TEST_F(BossRewardScreen, AnAdvertClosedEarlyPaysNothingAndTheButtonStaysUsable) {
     Offer({{"weaponRevolver", 250}});
     balance->SetCurrency(40);
