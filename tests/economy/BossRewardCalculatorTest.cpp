@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "economy/BossReward.h"
+#include "economy/BossRewardAdGoldItems.h"
+#include "economy/BossRewardProposalSO.h"
 #include "economy/ItemsFixture.h"
 #include "economy/PlayerItem.h"
+#include "engine/content/AssetLibrary.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/storage/Prefs.h"
 
 namespace topfloor {
@@ -98,6 +102,19 @@ TEST_F(BossRewardPicker, ACalculatorNeedsCheatUpCountsAndAPositivePeriod) {
                  std::invalid_argument);
     EXPECT_THROW(BossRewardCalculator(catalogue, {.LevesToCheatUp = {2}, .AutoCheatUpPeriod = 0}),
                  std::invalid_argument);
+}
+
+TEST_F(BossRewardPicker, TheShippedTablesCopyAsTheRemoteConfigurationsJsonAndReadBackTheSame) {
+    const Ref<BossRewardAdGoldLevelsInfoSO> gold = LoadAsset<BossRewardAdGoldLevelsInfoSO>("economy/boss_ad_gold");
+    gold->ToClipboard();
+    EXPECT_THAT(Clipboard::Text(), testing::StartsWith(R"({"items":[{"GoldCount":150,"MaxContract":3},)"));
+    const BossRewardAdGoldItems back = BossRewardAdGoldItems::FromJson(Clipboard::Text());
+    ASSERT_EQ(back.Items().size(), gold->Data.Items().size());
+    EXPECT_EQ(back.Items().back().GoldCount, gold->Data.Items().back().GoldCount);
+
+    const Ref<BossRewardProposalSO> prices = LoadAsset<BossRewardProposalSO>("economy/boss_prices");
+    prices->ToClipboard();
+    EXPECT_EQ(ItemsCostDataFromJson(Clipboard::Text()).Data(), prices->ItemsCostData.Data());
 }
 
 } // namespace

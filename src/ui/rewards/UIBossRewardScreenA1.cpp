@@ -234,12 +234,10 @@ Routine UIBossRewardScreenA1::Reveal() {
     shade->TweenAlpha(shadeAlpha, shadeFadeTime);
     co_await Seconds(afterShade);
 
-    for (const Ref<RectTransform>& title : {logoTransform, chooseRewardLabel}) {
-        title->GetObject().SetActive(true);
-        title->SetLocalScale(titleFrom);
-        title->TweenScale(1, titleTime).SetEase(Ease::OutQuad);
-        co_await Seconds(title == logoTransform ? afterLogo : afterLabel);
-    }
+    PopTitle(*logoTransform);
+    co_await Seconds(afterLogo);
+    PopTitle(*chooseRewardLabel);
+    co_await Seconds(afterLabel);
 
     if (cardLeft) {
         CardEntrance(*cardLeft);
@@ -255,6 +253,12 @@ Routine UIBossRewardScreenA1::Reveal() {
     } else {
         fade = true;
     }
+}
+
+void UIBossRewardScreenA1::PopTitle(RectTransform& title) {
+    title.GetObject().SetActive(true);
+    title.SetLocalScale(titleFrom);
+    title.TweenScale(1, titleTime).SetEase(Ease::OutQuad);
 }
 
 void UIBossRewardScreenA1::CardEntrance(UIProposalCardReward& card) {

@@ -81,6 +81,8 @@ private:
     Ref<UIProposalCardReward> MakeCard(const Ref<PlayerItem>& item, bool isAmmo, int price, RectTransform& holder,
                                        std::string_view indexPref, std::string_view lastBoughtPref);
     Routine Reveal();
+    /// A heading grows in.
+    void PopTitle(RectTransform& title);
     /// A card springs in.
     void CardEntrance(UIProposalCardReward& card);
     void OnAdvertClosed(bool watched);

@@ -91,6 +91,8 @@ void UICurrencyAdder2D::Landed(int index, int income) {
     const float share =
         coinsLaunched == 1 ? 1.0f : static_cast<float>(coinsLanded - 1) / static_cast<float>(coinsLaunched - 1);
     currencyNode->Flew(share);
+    // A spending while the coins flew, such as a card bought meanwhile, is in the balance but not in the shares.
+    if (coinsLanded == coinsLaunched) currencyNode->TextUpdate(false);
 }
 
 } // namespace topfloor

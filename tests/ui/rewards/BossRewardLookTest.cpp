@@ -8,10 +8,13 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "sdk/Sdk.h"
 #include "support/EngineTest.h"
 #include "ui/hud/UIButton.h"
 #include "ui/hud/UIConnector.h"
+#include "ui/hud/UICurrencyNode2.h"
 #include "ui/rewards/UIBossRewardScreenA1.h"
+#include "ui/rewards/UICurrencyAdder2D.h"
 #include "ui/shop/UIProposalCardReward.h"
 
 namespace topfloor {
@@ -22,7 +25,6 @@ namespace {
 class BossRewardLook : public EngineTest {
 protected:
     void Open(glm::ivec2 size) {
-        const char* pictures = std::getenv("TOPFLOOR_PICTURES");
         if (pictures) Services::Install<Window>(Window::Options{.size = size, .visible = false});
         Screen::SetSize(size.x, size.y);
         Prefs::SetInt("G_Money", 320);
@@ -33,8 +35,11 @@ protected:
         screen->Appear();
         Play(5.5f);
         Use<Canvases>().UpdateLayouts();
-        if (pictures)
-            CaptureScreen(std::filesystem::path(pictures) / fmt::format("boss-reward-{}x{}.png", size.x, size.y));
+        Picture(fmt::format("boss-reward-{}x{}.png", size.x, size.y));
+    }
+
+    void Picture(const std::string& name) const {
+        if (pictures) CaptureScreen(std::filesystem::path(pictures) / name);
     }
 
     static std::pair<Vec2, Vec2> Box(const SceneObject& object) {
@@ -42,6 +47,7 @@ protected:
         return {Vec2(corners[0]), Vec2(corners[2])};
     }
 
+    const char* pictures = std::getenv("TOPFLOOR_PICTURES");
     Ref<UIBossRewardScreenA1> screen;
 };
 
@@ -73,6 +79,28 @@ TEST_F(BossRewardLook, TheShippedOfferShowsTwoCardsAndEveryPartStaysOnTheScreenA
         }
         Restart();
     }
+}
+
+TEST_F(BossRewardLook, AWatchedAdvertBurstsItsCoinsOverTheScreenAndIntoItsOwnCounter) {
+    Open({540, 960});
+    Sdk::Script().rewardedWatched = true;
+    const Ref<UICurrencyNode2> balance =
+        screen->GetObject().FindChild("Balance/Panel")->GetComponent<UICurrencyNode2>();
+    const Ref<UICurrencyAdder2D> coins = screen->GetObject().FindChild("Coins")->GetComponent<UICurrencyAdder2D>();
+    screen->OnClickMoneyForAd();
+    Step(2);
+    EXPECT_EQ(balance->GetCurrency(), 470) << "the advert's 150 at once";
+    Play(0.35f);
+    Use<Canvases>().UpdateLayouts();
+    Picture("boss-reward-coins.png");
+    for (const Ref<SceneObject>& coin : coins->CurrencyPool()) {
+        ASSERT_TRUE(coin->IsActive());
+        const Vec3 at = coin->GetTransform().Position();
+        EXPECT_TRUE(at.x >= 0 && at.x <= 540 && at.y >= 0 && at.y <= 960) << "on the screen";
+    }
+    Play(1);
+    for (const Ref<SceneObject>& coin : coins->CurrencyPool()) EXPECT_FALSE(coin->IsActive()) << "all in";
+    EXPECT_EQ(balance->AmountVisual(), 470);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "economy/BossRewardAdGoldItems.h"
+#include "economy/BossRewardProposalSO.h"
 #include "economy/ItemsCollection.h"
 #include "economy/PlayerInventory.h"
 #include "economy/PlayerItem.h"
 #include "economy/RemoteConfigInitter.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "sdk/Sdk.h"
@@ -125,6 +127,21 @@ TEST_F(BossRewardScreen, TheAdvertButtonPaysNoMoreThanTheRemoteCountHoweverOften
         screen->Continue();
         Play(0.5f);
     }
+}
+
+TEST_F(BossRewardScreen, ACardBoughtWhileTheAdvertsCoinsFlyLeavesTheCounterAtTheBalance) {
+    Offer({{"weaponRevolver", 250}});
+    balance->SetCurrency(200);
+    Sdk::Script().rewardedWatched = true;
+    screen->Appear();
+    ASSERT_TRUE(PlayUntil([&] { return screen->WatchAdButton()->IsInteractable(); }, 3));
+    screen->OnClickMoneyForAd();
+    Step(2);
+    ASSERT_EQ(balance->GetCurrency(), 350);
+    screen->CardLeft()->OnClick();
+    EXPECT_EQ(balance->GetCurrency(), 100);
+    Play(2);
+    EXPECT_EQ(Shown(), "100");
 }
 
 TEST_F(BossRewardScreen, AnAdvertClosedEarlyPaysNothingAndTheButtonStaysUsable) {
@@ -276,6 +293,13 @@ TEST_F(BossRewardScreen, TheOfferSkipsOwnedItemsTakenOrUnreachableAmmunitionStep
             EXPECT_EQ(rightPrice, 0);
         }
     }
+}
+
+TEST_F(BossRewardScreen, EveryEntryOfTheShippedPriceListNamesAnItemOrAStepThatItsWeaponCanTake) {
+    const auto& shipped = LoadAsset<BossRewardProposalSO>("economy/boss_prices")->ItemsCostData.Data();
+    const std::vector<ItemCostData> kept = screen->ClearCompletedAmmoUpgrades(shipped);
+    EXPECT_EQ(kept, shipped);
+    for (const ItemCostData& entry : shipped) EXPECT_GT(entry.cost, 0) << entry.id;
 }
 
 } // namespace
