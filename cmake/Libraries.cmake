@@ -10,6 +10,7 @@ find_package(box2d REQUIRED)
 find_package(Fontconfig REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(OpenAL REQUIRED)
+find_package(OpenSSL REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(yaml-cpp REQUIRED)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
@@ -21,5 +22,5 @@ pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE
     box2d::box2d Fontconfig::Fontconfig Freetype::Freetype nlohmann_json::nlohmann_json OpenAL::OpenAL
-    PkgConfig::Bullet PkgConfig::Gles PkgConfig::SdlImage PkgConfig::Stb Recast Detour DetourCrowd SDL2::SDL2
+    OpenSSL::Crypto PkgConfig::Bullet PkgConfig::Gles PkgConfig::SdlImage PkgConfig::Stb Recast Detour DetourCrowd SDL2::SDL2
     Threads::Threads yaml-cpp ${CMAKE_DL_LIBS})
