@@ -18,10 +18,12 @@ constexpr std::string_view falseText = "False";
 constexpr char separator = ',';
 
 std::optional<std::string> Seal(std::string_view text) {
-    std::optional<std::string> sealed = cipher::Encrypt(text, BuildSettings::CipherKey(), BuildSettings::CipherVector());
+    std::optional<std::string> sealed =
+        cipher::Encrypt(text, BuildSettings::CipherKey(), BuildSettings::CipherVector());
     if (!sealed) {
-        Log::Error("This build has no 8-byte cipher key and vector (TOPFLOOR_CIPHER_KEY, TOPFLOOR_CIPHER_VECTOR), so "
-                   "nothing is stored enciphered");
+        Log::Error(
+            "This build has no 8-byte cipher key and vector (TOPFLOOR_CIPHER_KEY, TOPFLOOR_CIPHER_VECTOR), so "
+            "nothing is stored enciphered");
     }
     return sealed;
 }

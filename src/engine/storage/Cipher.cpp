@@ -1,10 +1,10 @@
 #include "engine/storage/Cipher.h"
 
-#include <openssl/evp.h>
-#include <openssl/provider.h>
-
 #include <memory>
 #include <vector>
+
+#include <openssl/evp.h>
+#include <openssl/provider.h>
 
 namespace topfloor::cipher {
 namespace {
