@@ -11,10 +11,28 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-/// DES lives among the library's older ciphers, which are loaded once, beside the default ones.
+/// DES lives among the library's older ciphers, which are loaded once, beside the default ones, and let go as the
+/// program ends, before the library cleans up after itself.
+class OldCiphers {
+public:
+    OldCiphers() : legacy(OSSL_PROVIDER_load(nullptr, "legacy")), standard(OSSL_PROVIDER_load(nullptr, "default")) {}
+    ~OldCiphers() {
+        if (standard) OSSL_PROVIDER_unload(standard);
+        if (legacy) OSSL_PROVIDER_unload(legacy);
+    }
+    OldCiphers(const OldCiphers&) = delete;
+    OldCiphers& operator=(const OldCiphers&) = delete;
+
+    bool Loaded() const { return legacy && standard; }
+
+private:
+    OSSL_PROVIDER* legacy;
+    OSSL_PROVIDER* standard;
+};
+
 bool LoadOldCiphers() {
-    static const bool loaded = OSSL_PROVIDER_load(nullptr, "legacy") && OSSL_PROVIDER_load(nullptr, "default");
-    return loaded;
+    static const OldCiphers ciphers;
+    return ciphers.Loaded();
 }
 
 /// Appends `code` as UTF-16 little-endian.
