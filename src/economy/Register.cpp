@@ -13,6 +13,7 @@
 #include "economy/PlayerInventory.h"
 #include "economy/PlayerItem.h"
 #include "economy/RemoteConfigInitter.h"
+#include "economy/TutorialStepsSender.h"
 #include "economy/WeaponsAmmoData.h"
 #include "economy/money/Register.h"
 #include "economy/offers/ProposalManager.h"
@@ -25,6 +26,7 @@ void RegisterEconomy(ClassRegistry& classes) {
     RegisterEconomyOutfits(classes);
     // Remote configuration and the tables that it may replace.
     classes.Add<RemoteConfigInitter, WeaponAmmoDataSO, BossRewardAdGoldLevelsInfoSO, BossRewardProposalSO>();
+    classes.Add<TutorialStepsSender>();
     // Sound, settings and haptics.
     classes.Add<AudioPack, AudioEmitter, AudioManager, MusicPlayer, IngameSettings, SingletonHaptic>();
     // Texts kept with their translation keys.
