@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/SmallCampaign.h"
 #include "ui/hud/UIButton.h"
@@ -42,6 +43,7 @@ constexpr const char* rushRoom = R"(
 - {template: enemies/alarm}
 - {template: enemies/guard, name: GuardA, at: [7.5, 0, 2.5], turn: 90}
 - {template: enemies/guard, name: GuardB, at: [9.5, 0, 1.5], turn: 90, Damageable: {health: 2}}
+- {template: enemies/hoarder, name: Hoarder, at: [6.5, 0, 3.5], turn: 90}
 )";
 
 /// The second kind of gem rush in place of the first.
@@ -277,11 +279,29 @@ TEST_F(GemRush, TheSecondKindCountsTheEnemiesLeftKeepsTheAlarmAndTheAgentUpright
     EXPECT_FALSE(GameConnector::PlayerAttacker()->Crawling);
     const auto count = [] { return Get<Text>("Count")->GetText(); };
     ASSERT_TRUE(Named("GoalCounter").IsActive());
-    EXPECT_EQ(count(), "2");
+    EXPECT_EQ(count(), "3");
     Kill("GuardA");
-    EXPECT_EQ(count(), "1");
+    EXPECT_EQ(count(), "2");
     EXPECT_FLOAT_EQ(AlertEnabler::instance->AlertTime(), 10) << "blows do not alarm the level";
     EXPECT_FALSE(AlertEnabler::instance->HasSound());
+}
+
+TEST_F(GemRush, OnlyTheBlowOnAGemHoardersLastHitPointPlaysInSlowMotion) {
+    for (const int level : {0, 1}) {
+        SCOPED_TRACE(level);
+        OpenRush(level);
+        const auto preHit = [](std::string_view enemy) {
+            EnemyCollection::instance->RaisePrehitEvent(*Get<EnemyFSM>(enemy));
+            return Time::Scale() < 1;
+        };
+        Get<Damageable>("GuardB")->DoDamage(1, {1, 0, 0}, {1, 0, 0});
+        EXPECT_FALSE(preHit("GuardB")) << "a guard at its last hit point";
+        EXPECT_FALSE(preHit("Hoarder")) << "three hit points left";
+        Get<Damageable>("Hoarder")->DoDamage(2, {1, 0, 0}, {1, 0, 0});
+        ASSERT_EQ(Get<Damageable>("Hoarder")->Health(), 1);
+        EXPECT_TRUE(preHit("Hoarder"));
+        EXPECT_FLOAT_EQ(CameraController2::instance->TargetDistance(), 0.8f);
+    }
 }
 
 } // namespace
