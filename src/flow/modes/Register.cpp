@@ -3,6 +3,8 @@
 #include "flow/modes/GameModeBoss.h"
 #include "flow/modes/GameModeController.h"
 #include "flow/modes/GameModeDefault.h"
+#include "flow/modes/GameModeGemRush.h"
+#include "flow/modes/GameModeGemRush2.h"
 #include "flow/modes/GameModeShop.h"
 
 namespace topfloor {
@@ -10,6 +12,7 @@ namespace topfloor {
 void RegisterModes(ClassRegistry& classes) {
     classes.Add<GameModeController>();
     classes.Add<GameModeDefaultAbstract, GameModeDefault, GameModeBoss, GameModeShop>();
+    classes.Add<GameModeGemRush, GameModeGemRush2>();
 }
 
 } // namespace topfloor
