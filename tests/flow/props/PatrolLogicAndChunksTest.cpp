@@ -146,6 +146,16 @@ TEST_F(MoversAndChunks, ChunksStartAsTheAgentGoesDeeperAndADeathFailsTheChunkAnd
     EXPECT_FLOAT_EQ(ChunksManager::instance->NextChunkOffset(), 2) << "the border stays where it was";
 }
 
+TEST_F(MoversAndChunks, ADeathThatAnExtraLifeUndoesStillFailsTheChunkButLosesNothing) {
+    PutAgent({1.5f, 0, 2.6f});
+    Step(2);
+    GameConnector::PlayerStats()->SetWillRevive(true);
+    GameConnector::PlayerStats()->EventDeath();
+    EXPECT_EQ(Analytics("chunk_failed").size(), 1u);
+    EXPECT_FALSE(LevelEndFunctions::instance->LevelLost());
+    EXPECT_EQ(ChunksManager::instance->CurrentChunk(), 0);
+}
+
 TEST_F(MoversAndChunks, TheSnapshotNamesThePerksOfTheFilledSlotsInTurnAndCountsTheWeaponButtonInItsMode) {
     PlayerInventory& inventory = *PlayerInventory::instance;
     const Ref<PlayerItem> jammer = inventory.itemsCollection->GetItemById("perkJammer");
