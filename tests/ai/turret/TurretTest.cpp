@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "ai/TestEnemy.h"
 #include "ai/turret/TurrelAimTargetFSM.h"
 #include "ai/turret/TurrelFSM.h"
 #include "ai/turret/TurrelPatrolFSM.h"
@@ -8,6 +9,7 @@
 #include "combat/player/PlayerStatsHandler.h"
 #include "combat/player/PlayerTargetUnit.h"
 #include "economy/PlayerInventory.h"
+#include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "flow/levels/GameConnector.h"
@@ -56,6 +58,8 @@ protected:
         stats->EventDamage += {unbound, [this](bool) { ++hits; }};
     }
 
+    /// The few frames that sighting, the delay's end and the first shot each wait for.
+    static constexpr float slack = 0.1f;
     static constexpr Vec3 inTheCircle{8.5f, 0, 4.5f};
     static constexpr Vec3 onTheSwitch{2.5f, 0, 5.5f};
     static constexpr Vec3 atTheStart{1.5f, 0, 3.5f};
@@ -69,15 +73,19 @@ protected:
     static Transform& Head() { return Named("Turret").FindChild("Head")->GetTransform(); }
     static std::string BandMaterial() { return Get<MeshRenderer>("Band")->SharedMaterials()[0]->Name(); }
 
-    /// Plays until the agent is hit, and says how long that took.
-    float TimeToFirstHit(float timeout) {
-        const int before = hits;
+    /// Plays until `done`, and says how much game time that took: play runs a little fast.
+    float GameTimeUntil(const std::function<bool()>& done, float timeout) {
         float waited = 0;
-        while (hits == before && waited < timeout) {
+        while (!done() && waited < timeout) {
             Step();
-            waited += frameTime;
+            waited += Time::Delta();
         }
         return waited;
+    }
+    /// The same, until the agent is hit.
+    float TimeToFirstHit(float timeout) {
+        const int before = hits;
+        return GameTimeUntil([this, before] { return hits != before; }, timeout);
     }
 
     Ref<TurrelFSM> turret;
@@ -103,8 +111,8 @@ TEST_F(TurretTest, ItSweepsThenFiresASecondAfterSeeingTheAgentWithBarrelsInTurnA
     EXPECT_EQ(Circle()->GetColor().r, 1);
     EXPECT_LT(Circle()->GetColor().g, 0.5f) << "the circle turns red";
     const float firstHit = TimeToFirstHit(3);
-    EXPECT_GE(firstHit, 1 - 3 * frameTime);
-    EXPECT_LE(firstHit, 1 + 0.35f + 3 * frameTime) << "the delay, then up to one gap between shots";
+    EXPECT_GE(firstHit, 1 - slack);
+    EXPECT_LE(firstHit, 1 + 0.35f + slack) << "the delay, then up to one gap between shots";
     const Ref<TurrelShootingModuleFSM> guns = turret->ShootingState();
     EXPECT_TRUE(guns->LeftShoot()) << "the first shot of its life from the left";
     TimeToFirstHit(1);
@@ -148,7 +156,7 @@ TEST_F(TurretTest, LosingTheTargetDuringTheDelayFiresNothingAndTheHeadTurnsBackB
     EXPECT_TRUE(turret->WaitingToShoot());
     EXPECT_TRUE(Has(turret->AimState()));
     EXPECT_TRUE(turret->Restoring());
-    EXPECT_LE(TimeToFirstHit(2), 1 + 0.35f + 3 * frameTime);
+    EXPECT_LE(TimeToFirstHit(2), 1 + 0.35f + slack);
 }
 
 TEST_F(TurretTest, AFloorSwitchStopsTheTurretAndTheMoverForGood) {
@@ -193,7 +201,20 @@ TEST_F(TurretTest, PowerOnWhileJammedOnlySetsTheFlagAndOnAnEngagedTurretItSweeps
     PutAgent(atTheStart);
     Play(2);
     PutAgent(inTheCircle);
-    EXPECT_LE(TimeToFirstHit(2), 1 + 0.35f + 3 * frameTime);
+    EXPECT_LE(TimeToFirstHit(2), 1 + 0.35f + slack);
+}
+
+TEST_F(TurretTest, ItHoldsItsFireFiveTimesAsLongAtAHostage) {
+    Register<PlainUnit>();
+    Play(0.5f);
+    const Ref<PlainUnit> hostage = Spawn<PlainUnit>([](PlainUnit& unit) { unit.role = UnitRole::Hostage; });
+    hostage->GetTransform().SetPosition(inTheCircle);
+    bool shot = false;
+    hostage->EventDeath() += {unbound, [&shot](IUnit&) { shot = true; }};
+    UnitsManager::instance->AddUnit(*hostage);
+    const float waited = GameTimeUntil([&shot] { return shot; }, 7);
+    EXPECT_GE(waited, 5 - slack);
+    EXPECT_LE(waited, 5 + 0.35f + slack);
 }
 
 class TurretAndJammer : public TurretTest {
