@@ -4,9 +4,11 @@
 #include "combat/player/Character.h"
 #include "combat/player/PlayerStatsHandler.h"
 #include "combat/weapons/WeaponGameplay.h"
+#include "debugdraw/DDraw.h"
 #include "economy/PlayerInventory.h"
 #include "economy/PlayerItem.h"
 #include "economy/RemoteConfigInitter.h"
+#include "engine/core/Application.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/LevelManager.h"
@@ -48,6 +50,14 @@ void ChunksManager::OnDisable() {
 void ChunksManager::Update() {
     if (!HasAgent()) return;
     if (GameConnector::Player()->GetTransform().Position().z > basePoint + nextChunk) NextChunk();
+}
+
+void ChunksManager::LateUpdate() {
+    if (!Application::Settings().developer) return;
+    for (int i = 0; i < guideBorders; ++i) {
+        const float z = basePoint + chunkSize * static_cast<float>(i);
+        DDraw::DrawLine(Vec3(-guideHalfWidth, 0, z), Vec3(guideHalfWidth, 0, z), colors::magenta, 0);
+    }
 }
 
 void ChunksManager::NextChunk() {

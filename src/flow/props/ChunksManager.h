@@ -29,10 +29,14 @@ public:
     int WeaponButtonPressCount() const { return weaponButtonPressCount; }
 
     float chunkSize = 10;
+    /// The developer sees this many chunk borders ahead of the start.
+    static constexpr int guideBorders = 10;
+    static constexpr float guideHalfWidth = 10;
 
 protected:
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
 private:
