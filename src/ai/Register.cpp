@@ -36,6 +36,10 @@
 #include "ai/tuning/BossBalanceData.h"
 #include "ai/tuning/DataLoader.h"
 #include "ai/tuning/DataManager.h"
+#include "ai/turret/TurrelAimTargetFSM.h"
+#include "ai/turret/TurrelFSM.h"
+#include "ai/turret/TurrelPatrolFSM.h"
+#include "ai/turret/TurrelShootingModuleFSM.h"
 #include "combat/enemy/Projectile.h"
 #include "combat/trails/UnitTrail.h"
 
@@ -63,6 +67,7 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<BulletProjectile, StepsTrail>();
     classes.Add<ConeTargetingFSM, ConeTargetingData, ProjectorTargetingFSM, ProjectorTargetingData, FieldOfView>();
     classes.Add<EnemyArrow, BodyPing, ParticlesOverlap, NoHitBetweenPhases, NoHitToShield>();
+    classes.Add<TurrelFSM, TurrelPatrolFSM, TurrelAimTargetFSM, TurrelShootingModuleFSM>();
     classes.Add<BossesBalanceDataSO, DataLoader, AdaptiveModeGoogleDocLinks>();
 }
 

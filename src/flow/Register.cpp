@@ -20,11 +20,13 @@
 #include "flow/locations/Register.h"
 #include "flow/modes/Register.h"
 #include "flow/props/CageBreaker.h"
+#include "flow/props/ChunksManager.h"
 #include "flow/props/DeviceDisabler.h"
 #include "flow/props/DoorScript.h"
 #include "flow/props/EnableScaler.h"
 #include "flow/props/KeyPickup.h"
 #include "flow/props/LasersTrap.h"
+#include "flow/props/PatrolLogic.h"
 #include "flow/props/RoomScript.h"
 #include "flow/props/TriggerAction.h"
 #include "flow/startup/BenchmarkScene.h"
@@ -42,7 +44,7 @@ void RegisterFlow(ClassRegistry& classes) {
     classes.Add<CameraController2, AlwaysPerpendicular, CanvasCamera>();
     classes.Add<LevelEndNode, ElevatorEnd, ElevatorStart, PlayerTransitionsHandler>();
     classes.Add<DoorScript, KeyPickup, CageBreaker, EnableScaler, RoomScript, TriggerAction>();
-    classes.Add<LasersTrap, LaserElement, DeviceDisabler>();
+    classes.Add<LasersTrap, LaserElement, DeviceDisabler, PatrolLogic, ChunksManager>();
     classes.Add<GameStart, GameStartCustom, BenchmarkScene>();
     RegisterLocations(classes);
     RegisterBosses(classes);

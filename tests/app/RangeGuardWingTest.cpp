@@ -11,6 +11,7 @@
 #include "ai/guards/JohnnyFSM.h"
 #include "ai/senses/ConeTargetingFSM.h"
 #include "ai/senses/WanderingToHatchModFSM.h"
+#include "ai/turret/TurrelFSM.h"
 #include "app/Game.h"
 #include "combat/Damageable.h"
 #include "combat/enemy/GrenadeBoss.h"
@@ -26,11 +27,13 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Capture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/props/LasersTrap.h"
+#include "flow/props/PatrolLogic.h"
 #include "support/EngineTest.h"
 #include "support/SoundsHeard.h"
 #include "ui/hud/UITimer.h"
@@ -158,6 +161,33 @@ TEST_F(RangeGuardWing, EveryArmedKindOfGuardKeepsWatchThereUnderTheAlarm) {
     ASSERT_TRUE(AlertEnabler::instance);
     EXPECT_TRUE(AlertEnabler::instance->HasAlert());
     for (const Ref<AlertLight>& lamp : FindComponents<AlertLight>()) EXPECT_FALSE(lamp->Lit());
+}
+
+TEST_F(RangeGuardWing, TheCorridorTurretFiresAtTheAgentUntilTheSecondSwitchStopsItAndTheCart) {
+    Open();
+    OnlyGuard("");
+    const Ref<TurrelFSM> turret = Named("Wing").FindChild("CorridorTurret")->GetComponent<TurrelFSM>();
+    const Ref<PatrolLogic> cart = Named("Wing").FindChild("CorridorCart")->GetComponent<PatrolLogic>();
+    // By the door to the guard room, at the edge of the turret's circle.
+    PutAgent({11.3f, 0, 18.1f});
+    ASSERT_TRUE(Watch(3, [this] { return blows > 0; })) << "the turret never fired";
+    // The tracers flash once a barrel has kicked back.
+    const SceneObject& head = *Named("Wing").FindChild("CorridorTurret/Head");
+    const Ref<SpriteRenderer> left = head.FindChild("TraceL")->GetComponent<SpriteRenderer>();
+    const Ref<SpriteRenderer> right = head.FindChild("TraceR")->GetComponent<SpriteRenderer>();
+    EXPECT_TRUE(Watch(1, [&] { return std::max(left->GetColor().a, right->GetColor().a) > 0.4f; }));
+    Picture("range-turret-firing");
+    PutAgent({8.4f, 0, 17.7f});
+    Watch(0.5f, [] { return false; });
+    EXPECT_FALSE(turret->IsTurrelWork());
+    EXPECT_FALSE(cart->Active());
+    const Vec3 stopped = cart->GetTransform().Position();
+    PutAgent({11.7f, 0, 18.6f});
+    const int before = blows;
+    Watch(2, [] { return false; });
+    EXPECT_EQ(blows, before) << "no more shots once the power is cut";
+    EXPECT_NEAR(glm::distance(cart->GetTransform().Position(), stopped), 0, 1e-4f) << "the cart stands still";
+    Picture("range-turret-off");
 }
 
 TEST_F(RangeGuardWing, TheCorridorCameraRaisesTheAlarmAndEveryLampLights) {

@@ -17,6 +17,7 @@
 #include "flow/levels/LevelEventWrapper.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelStart.h"
+#include "flow/props/ChunksManager.h"
 #include "framework/SingletonTimer.h"
 #include "ui/hud/UIBossHPBar.h"
 #include "ui/hud/UIConnector.h"
@@ -45,7 +46,11 @@ void LevelEndFunctions::Start() {
 
 void LevelEndFunctions::OnPlayerDeath() {
     const Ref<PlayerStatsHandler> stats = GameConnector::PlayerStats();
-    if (stats && stats->WillRevive()) return;
+    if (stats && stats->WillRevive()) {
+        // The extra life saves the agent, but the chunk still counts as failed.
+        if (ChunksManager::instance) ChunksManager::instance->Failed();
+        return;
+    }
     const Ref<Character> player = GameConnector::Player();
     if (CameraController2::instance && player && player->RootBone()) {
         CameraController2::instance->target = player->RootBone();
@@ -119,6 +124,7 @@ void LevelEndFunctions::LoseGame() {
     if (const Ref<Character> player = GameConnector::Player()) player->SetEnabled(false);
     if (const Ref<AttackerModule> attacker = GameConnector::PlayerAttacker()) attacker->SetEnabled(false);
     if (const Ref<PlayerTargetUnit> unit = GameConnector::PlayerUnit()) unit->DisableTargeting();
+    if (ChunksManager::instance) ChunksManager::instance->Failed();
     const Ref<LevelManager> levels = LevelManager::instance;
     OrvikWrapper::TrackLevelFailed(levels->GetLevelN() + 1, killsN.Value());
     Prefs::SetInt(LevelStart::runnerKey, 1);
