@@ -19,6 +19,7 @@
 #include "ai/guards/GoldenJohnnyFSM.h"
 #include "ai/guards/JohnnyFSM.h"
 #include "ai/guards/MultipleHealthJohnnyFSM.h"
+#include "ai/hostages/QueuePositionsCalculator.h"
 #include "ai/movement/MeleeRunnerModFSM.h"
 #include "ai/movement/PatrolModFSM.h"
 #include "ai/movement/RunAwayModFSM.h"
@@ -64,6 +65,7 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<ConeTargetingFSM, ConeTargetingData, ProjectorTargetingFSM, ProjectorTargetingData, FieldOfView>();
     classes.Add<EnemyArrow, BodyPing, ParticlesOverlap, NoHitBetweenPhases, NoHitToShield>();
     classes.Add<BossesBalanceDataSO, DataLoader, AdaptiveModeGoogleDocLinks>();
+    classes.Add<QueuePositionsCalculator>();
 }
 
 } // namespace topfloor
