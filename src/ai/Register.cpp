@@ -19,6 +19,8 @@
 #include "ai/guards/GoldenJohnnyFSM.h"
 #include "ai/guards/JohnnyFSM.h"
 #include "ai/guards/MultipleHealthJohnnyFSM.h"
+#include "ai/hostages/HostageAI.h"
+#include "ai/hostages/HostagesElevatorPositions.h"
 #include "ai/hostages/QueuePositionsCalculator.h"
 #include "ai/movement/MeleeRunnerModFSM.h"
 #include "ai/movement/PatrolModFSM.h"
@@ -65,7 +67,7 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<ConeTargetingFSM, ConeTargetingData, ProjectorTargetingFSM, ProjectorTargetingData, FieldOfView>();
     classes.Add<EnemyArrow, BodyPing, ParticlesOverlap, NoHitBetweenPhases, NoHitToShield>();
     classes.Add<BossesBalanceDataSO, DataLoader, AdaptiveModeGoogleDocLinks>();
-    classes.Add<QueuePositionsCalculator>();
+    classes.Add<QueuePositionsCalculator, HostagesElevatorPositions, HostageAI>();
 }
 
 } // namespace topfloor
