@@ -20,6 +20,7 @@
 #include "ai/guards/JohnnyFSM.h"
 #include "ai/guards/MultipleHealthJohnnyFSM.h"
 #include "ai/hostages/HostageAI.h"
+#include "ai/hostages/HostageElevatorSpawner.h"
 #include "ai/hostages/HostagesElevatorPositions.h"
 #include "ai/hostages/QueuePositionsCalculator.h"
 #include "ai/movement/MeleeRunnerModFSM.h"
@@ -67,7 +68,7 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<ConeTargetingFSM, ConeTargetingData, ProjectorTargetingFSM, ProjectorTargetingData, FieldOfView>();
     classes.Add<EnemyArrow, BodyPing, ParticlesOverlap, NoHitBetweenPhases, NoHitToShield>();
     classes.Add<BossesBalanceDataSO, DataLoader, AdaptiveModeGoogleDocLinks>();
-    classes.Add<QueuePositionsCalculator, HostagesElevatorPositions, HostageAI>();
+    classes.Add<QueuePositionsCalculator, HostagesElevatorPositions, HostageAI, HostageElevatorSpawner>();
 }
 
 } // namespace topfloor
