@@ -3,6 +3,7 @@
 #include "flow/modes/GameModeBoss.h"
 #include "flow/modes/GameModeController.h"
 #include "flow/modes/GameModeDefault.h"
+#include "flow/modes/GameModeHostages.h"
 #include "flow/modes/GameModeShop.h"
 
 namespace topfloor {
@@ -10,6 +11,7 @@ namespace topfloor {
 void RegisterModes(ClassRegistry& classes) {
     classes.Add<GameModeController>();
     classes.Add<GameModeDefaultAbstract, GameModeDefault, GameModeBoss, GameModeShop>();
+    classes.Add<GameModeHostages>();
 }
 
 } // namespace topfloor
