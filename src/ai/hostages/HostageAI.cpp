@@ -23,6 +23,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Objects.h"
+#include "flow/exits/HelicopterResque.h"
 #include "flow/exits/LevelEndNode.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/props/CageBreaker.h"
@@ -269,6 +270,11 @@ void HostageAI::GoInsideElevator() {
     aimer->SetEnabled(false);
     SetAnimationRunSpeed(0);
 
+    const bool helicopter = dynamic_cast<const HelicopterResque*>(levelEndNode.Get()) != nullptr;
+    if (helicopter) {
+        if (rb) rb->SetConstraints(RigidbodyConstraints::None);
+        entered += {this, &HostageAI::LeaveByHelicopter};
+    }
     Vec3 place{0};
     float yaw = 0;
     // Without a place of its own in the cabin, it walks to where the agent stands.
@@ -276,8 +282,25 @@ void HostageAI::GoInsideElevator() {
         elevatorPositions->GetDestinationPlacement(myQueueIndex, place, yaw);
     }
     const bool additional = elevatorPositions && elevatorPositions->AdditionalPoint();
-    const float delay = elevatorEnterDelay * static_cast<float>(myQueueIndex + 1);
+    const float delay = (helicopter ? helicopterEnterDelay : elevatorEnterDelay) * static_cast<float>(myQueueIndex + 1);
     levelEndNode->TakeUnitInside(*this, place, yaw, additional, enterSpeedUp, delay);
+}
+
+void HostageAI::LeaveByHelicopter() {
+    if (gone) return;
+    gone = true;
+    if (endEffect) {
+        endEffect->GetTransform().SetParent(nullptr, Keep::World);
+        endEffect->Play();
+        Destroy(Ref<SceneObject>(&endEffect->GetObject()), effectLifetime);
+    }
+    AudioManager::PlayAtPosition(onExit, Position());
+    SingletonTimer::AddTimer(disappearOnEndDelay, {this, [this] {
+                                                       moneyDrop.DropMoney(Position());
+                                                       GetTransform().SetPosition(Vec3(farAway));
+                                                       Death(false);
+                                                       if (endEffect) endEffect->Stop();
+                                                   }});
 }
 
 } // namespace topfloor

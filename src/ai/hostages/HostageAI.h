@@ -117,6 +117,8 @@ private:
     void OnAgentDeath(IUnit&) { role = UnitRole::None; }
     void OnReleased();
     Routine Following();
+    /// Up in the helicopter: it leaves its money behind and is gone, without a death.
+    void LeaveByHelicopter();
     void TurnToAgent();
 
     static constexpr float visionReducement = 0.85f;
