@@ -19,6 +19,10 @@
 #include "ai/guards/GoldenJohnnyFSM.h"
 #include "ai/guards/JohnnyFSM.h"
 #include "ai/guards/MultipleHealthJohnnyFSM.h"
+#include "ai/hostages/HostageAI.h"
+#include "ai/hostages/HostageElevatorSpawner.h"
+#include "ai/hostages/HostagesElevatorPositions.h"
+#include "ai/hostages/QueuePositionsCalculator.h"
 #include "ai/movement/MeleeRunnerModFSM.h"
 #include "ai/movement/PatrolModFSM.h"
 #include "ai/movement/RunAwayModFSM.h"
@@ -69,6 +73,7 @@ void RegisterAi(ClassRegistry& classes) {
     classes.Add<EnemyArrow, BodyPing, ParticlesOverlap, NoHitBetweenPhases, NoHitToShield>();
     classes.Add<TurrelFSM, TurrelPatrolFSM, TurrelAimTargetFSM, TurrelShootingModuleFSM>();
     classes.Add<BossesBalanceDataSO, DataLoader, AdaptiveModeGoogleDocLinks>();
+    classes.Add<QueuePositionsCalculator, HostagesElevatorPositions, HostageAI, HostageElevatorSpawner>();
 }
 
 } // namespace topfloor

@@ -7,6 +7,8 @@
 #include "flow/camera/CanvasCamera.h"
 #include "flow/exits/ElevatorEnd.h"
 #include "flow/exits/ElevatorStart.h"
+#include "flow/exits/HelicopterAnim.h"
+#include "flow/exits/HelicopterResque.h"
 #include "flow/exits/LevelEndNode.h"
 #include "flow/exits/PlayerTransitionsHandler.h"
 #include "flow/levels/AdaptiveDifficultyCalculator.h"
@@ -43,6 +45,7 @@ void RegisterFlow(ClassRegistry& classes) {
     RegisterModes(classes);
     classes.Add<CameraController2, AlwaysPerpendicular, CanvasCamera>();
     classes.Add<LevelEndNode, ElevatorEnd, ElevatorStart, PlayerTransitionsHandler>();
+    classes.Add<HelicopterResque, HelicopterAnim>();
     classes.Add<DoorScript, KeyPickup, CageBreaker, EnableScaler, RoomScript, TriggerAction>();
     classes.Add<LasersTrap, LaserElement, DeviceDisabler, PatrolLogic, ChunksManager>();
     classes.Add<GameStart, GameStartCustom, BenchmarkScene>();

@@ -2,6 +2,7 @@
 
 #include "combat/player/Character.h"
 #include "flow/exits/ElevatorStart.h"
+#include "flow/exits/HelicopterResque.h"
 #include "flow/exits/LevelEndNode.h"
 
 namespace topfloor {
@@ -33,7 +34,11 @@ void PlayerTransitionsHandler::Start() {
 void PlayerTransitionsHandler::OnExitEntered() {
     character->SetAnimRun();
     SetEnabled(false);
-    // A helicopter names its own place and facing for the agent; it is not part of this game yet.
+    // A helicopter names its own place and facing for the agent.
+    if (const auto* helicopter = dynamic_cast<const HelicopterResque*>(LevelEndNode::instance.Get())) {
+        LevelEndNode::instance->TakeUnitInside(*this, helicopter->PlayerPos(), helicopter->PlayerAng(), false, 1, 0);
+        return;
+    }
     LevelEndNode::instance->TakeUnitInside(*this, Vec3(0), cabinFacing, false, 1, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "flow/modes/GameModeDefault.h"
 #include "flow/modes/GameModeGemRush.h"
 #include "flow/modes/GameModeGemRush2.h"
+#include "flow/modes/GameModeHostages.h"
 #include "flow/modes/GameModeShop.h"
 
 namespace topfloor {
@@ -13,6 +14,7 @@ void RegisterModes(ClassRegistry& classes) {
     classes.Add<GameModeController>();
     classes.Add<GameModeDefaultAbstract, GameModeDefault, GameModeBoss, GameModeShop>();
     classes.Add<GameModeGemRush, GameModeGemRush2>();
+    classes.Add<GameModeHostages>();
 }
 
 } // namespace topfloor

@@ -1,0 +1,98 @@
+#include "flow/exits/HelicopterResque.h"
+
+#include <algorithm>
+
+#include "debugdraw/DDraw.h"
+#include "debugdraw/WireBox.h"
+#include "engine/core/Application.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
+#include "flow/camera/CameraController2.h"
+#include "flow/exits/HelicopterAnim.h"
+#include "framework/DLog.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/hud/UIGameMenu.h"
+
+namespace topfloor {
+namespace {
+
+constexpr float arrowsUpYaw = 0;
+constexpr float arrowsDownYaw = 180;
+
+} // namespace
+
+void HelicopterResque::Describe(Fields<HelicopterResque>& fields) {
+    fields.Inherit<LevelEndNode>();
+    fields.Require("helicopter", &HelicopterResque::helicopter);
+    fields.Add("playerPos", &HelicopterResque::playerPos);
+    fields.Add("playerAng", &HelicopterResque::playerAng);
+    fields.Add("endWinEffect", &HelicopterResque::endWinEffect);
+    fields.Add("arrows", &HelicopterResque::arrows);
+    fields.Add("arrowsNegativeMaterial", &HelicopterResque::arrowsNegativeMaterial);
+}
+
+void HelicopterResque::Start() {
+    LevelEndNode::Start();
+    if (!arrows.empty() && arrows.front()) arrowsPositiveMaterial = arrows.front()->SharedMaterial();
+}
+
+void HelicopterResque::UpdateActivity() {
+    for (const Ref<MeshRenderer>& arrow : arrows) {
+        if (!arrow) continue;
+        arrow->SetSharedMaterial(activated ? arrowsPositiveMaterial : arrowsNegativeMaterial);
+        Transform& turn = arrow->GetTransform();
+        const Vec3 angles = turn.EulerAngles();
+        turn.SetEulerAngles({angles.x, activated ? arrowsUpYaw : arrowsDownYaw, angles.z});
+    }
+}
+
+void HelicopterResque::SetupOnFailedEnter(const std::string& problem) {
+    if (!UIConnector::instance) return;
+    if (const Ref<UIGameMenu> hud = UIConnector::GetGameMenu()) hud->SetFlyingMessage(Vec3(0), problem);
+}
+
+void HelicopterResque::SetupAfterEnterEvent() {
+    std::vector<EndNodeUser> order = users;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const EndNodeUser& a, const EndNodeUser& b) { return a.delay < b.delay; });
+    const Ref<IEnterEndNode> first = order.front().unit;
+    const Ref<IEnterEndNode> last = order.back().unit;
+    const bool held = ManualRise;
+    first->eventRotatedOutside() += {this, [this, held] { OnFirstTurnedOutside(held); }};
+    if (ManualRise) return;
+    DLog::Log("I need to go off! " + last->transform().GetObject().Name(), DLog::Level::Normal, LogContext(), "");
+    last->eventEntered() += {this, &HelicopterResque::TakeOff};
+}
+
+void HelicopterResque::OnFirstTurnedOutside(bool held) {
+    const Ref<CameraController2>& camera = CameraController2::instance;
+    if (!camera) return;
+    camera->StrictToAxisX();
+    if (held) return;
+    camera->ChangeCamDistance(enterCamDistance, enterCamSpeed);
+    camera->ang0 -= enterPitchDrop;
+}
+
+void HelicopterResque::TakeOff() {
+    FlyOff();
+    SingletonTimer::AddTimer(riseDelay, {this, &HelicopterResque::LevelEnding});
+}
+
+void HelicopterResque::FlyOff() {
+    helicopter->FlyOff();
+    if (endWinEffect) endWinEffect->Play();
+}
+
+void HelicopterResque::RiseManually() {
+    FlyOff();
+    if (CameraController2::instance) CameraController2::instance->ChangeCamDistance(riseCamDistance, enterCamSpeed);
+    SingletonTimer::AddTimer(riseDelay, {this, &HelicopterResque::LevelEnding});
+}
+
+void HelicopterResque::LateUpdate() {
+    LevelEndNode::LateUpdate();
+    if (!Application::Settings().developer) return;
+    DrawWireBox(GetTransform().Position() + playerPos, Quat(1, 0, 0, 0), Vec3(markSize), {colors::red, 0});
+}
+
+} // namespace topfloor
