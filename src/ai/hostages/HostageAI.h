@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
+#include "combat/IEnterEndNode.h"
 #include "combat/Units.h"
 #include "economy/AudioPack.h"
 #include "economy/money/MoneyDrop.h"
-#include "flow/exits/IEnterEndNode.h"
 #include "framework/SingletonTimer.h"
 #include "framework/ValueReferences.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/exits/IEnterEndNode.h"
+#include "combat/IEnterEndNode.h"
 #include "framework/SingletonTimer.h"
 
 namespace topfloor {

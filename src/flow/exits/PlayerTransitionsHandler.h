@@ -1,7 +1,7 @@
 #pragma once
 
+#include "combat/IEnterEndNode.h"
 #include "engine/scene/Behaviour.h"
-#include "flow/exits/IEnterEndNode.h"
 
 namespace topfloor {
 
