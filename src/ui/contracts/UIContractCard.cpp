@@ -83,7 +83,8 @@ Routine UIContractCard::ReduceMoneyRoutine(float timeToReduce) {
     const float cycle = (timeToReduce - reduceFadeTime) / reduceSteps;
     Transform& coin = moneyImage->GetTransform();
     for (int i = 0; i < reduceSteps; ++i) {
-        money -= step;
+        // The whole reward is paid, so what the even steps leave over goes with the last.
+        money = i + 1 < reduceSteps ? money - step : 0;
         moneyText->SetText("+" + std::to_string(money));
         coin.SetLocalScale(coinPulseScale);
         coin.TweenScale(1, cycle * coinPulseShare);

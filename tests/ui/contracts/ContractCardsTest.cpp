@@ -39,12 +39,12 @@ protected:
     }
 };
 
-TEST_F(ContractCards, TheRewardCountsDownInFiveStepsToTheRemainderAndFades) {
+TEST_F(ContractCards, TheRewardCountsDownInFiveStepsTheLastTakingTheRemainderAndFades) {
     struct Case {
         int reward;
         std::vector<std::string> shown;
     };
-    const Case cases[] = {{100, {"+80", "+60", "+40", "+20", "+0"}}, {253, {"+203", "+153", "+103", "+53", "+3"}}};
+    const Case cases[] = {{100, {"+80", "+60", "+40", "+20", "+0"}}, {253, {"+203", "+153", "+103", "+53", "+0"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reward);
         const Ref<UIContractCard> card = Build(1);
