@@ -77,7 +77,9 @@ Routine UIMainMenuConnections::Payout() {
         moneyAmount->SetText("+" + std::to_string(static_cast<int>(static_cast<float>(amount) * (1 - 0.25f * i))));
         moneySign->GetTransform().SetLocalScale(coinPulseScale);
         moneySign->GetTransform().TweenScale(1, coinPulseTime);
-        MoneyAdder::AddGold(amount / payoutSteps, "old_main_menu");
+        // The whole reward is paid: what the even parts leave over goes with the last.
+        const int part = amount / payoutSteps + (i + 1 == payoutSteps ? amount % payoutSteps : 0);
+        MoneyAdder::AddGold(part, "old_main_menu");
         co_await Seconds(payoutStepTime);
     }
     moneyAmount->TweenAlpha(0, endFadeTime);

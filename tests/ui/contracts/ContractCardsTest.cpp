@@ -93,7 +93,7 @@ TEST_F(ContractCards, TheCardFollowsHowTheContractIsPlayed) {
     EXPECT_EQ(rescue->MoneyText()->GetText(), "150");
 }
 
-TEST_F(ContractCards, TheContractWindowPaysItsRewardInFivePartsAfterTheCross) {
+TEST_F(ContractCards, TheContractWindowPaysItsWholeRewardInFivePartsAfterTheCross) {
     LoadScreens("{template: hud/currency_counter}, {template: ui/contracts/contract_window}",
                 std::string(levelObjects) + ", {name: Money, MoneyAdder: {currencyNode: CurrencyCounter/Panel}}");
     const Ref<UIMainMenuConnections> window = Get<UIMainMenuConnections>("ContractWindow");
@@ -102,7 +102,7 @@ TEST_F(ContractCards, TheContractWindowPaysItsRewardInFivePartsAfterTheCross) {
     EXPECT_FALSE(Active("ContractWindow/Play"));
     EXPECT_FALSE(Active("ContractWindow/Cross"));
 
-    // The current contract pays 253: 50 five times.
+    // The current contract pays 253: 50 four times, and 53 with the fifth part.
     window->Init(true, true);
     EXPECT_EQ(window->Amount(), 253);
     window->Finish();
@@ -110,7 +110,7 @@ TEST_F(ContractCards, TheContractWindowPaysItsRewardInFivePartsAfterTheCross) {
     Play(1.15f);
     EXPECT_EQ(Prefs::GetInt("G_Money"), 0) << "nothing before 1.2 s";
     Play(0.6f);
-    EXPECT_EQ(Prefs::GetInt("G_Money"), 250);
+    EXPECT_EQ(Prefs::GetInt("G_Money"), 253) << "the whole reward";
     EXPECT_EQ(GetAt<Text>("ContractWindow/Reward/Amount")->GetText(), "+0");
 }
 
