@@ -59,8 +59,7 @@ void GameModeGemRush::Init() {
             levelProgressNode->ShowProgressBar(false);
         }
     }
-    enemyCollection->EventEnemyDamage += {&Owner(), [this](EnemyFSM& enemy) { Alert(enemy); }};
-    enemyCollection->EventEnemyKill += {&Owner(), [this](EnemyFSM& enemy) { Alert(enemy); }};
+    WatchEnemies();
     enemyCollection->EventPreHit += {&Owner(), [this](EnemyFSM& enemy) { OnPreHit(enemy); }};
     if (floatingJoystick) floatingJoystick->EventAppear += {&Owner(), [this] { DisableProgressBar(); }};
     // The alarm is the level's own: a level without one takes the scene's.
@@ -74,6 +73,11 @@ void GameModeGemRush::StartLevel() {
 }
 
 void GameModeGemRush::Update(float) {}
+
+void GameModeGemRush::WatchEnemies() {
+    enemyCollection->EventEnemyDamage += {&Owner(), [this](EnemyFSM& enemy) { Alert(enemy); }};
+    enemyCollection->EventEnemyKill += {&Owner(), [this](EnemyFSM& enemy) { Alert(enemy); }};
+}
 
 void GameModeGemRush::Alert(EnemyFSM& enemy) {
     if (!alertEnabler) return;

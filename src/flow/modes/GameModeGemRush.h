@@ -32,6 +32,12 @@ public:
     /// The contract's strip shows the level as done, and the level is won 2.2 s later.
     void OnElevatorRise() override;
 
+protected:
+    /// What the mode makes of the enemies' blows and deaths: here, each alarms the level.
+    virtual void WatchEnemies();
+
+    Ref<EnemyCollection> enemyCollection;
+
 private:
     /// Each hit or kill stretches the alarm's time a hundredfold and raises the alarm where it happened.
     void Alert(EnemyFSM& enemy);
@@ -42,7 +48,6 @@ private:
 
     Ref<LevelStart> levelStart;
     Ref<UIGemRushScreen> uiGemRushScreen;
-    Ref<EnemyCollection> enemyCollection;
     Ref<GameplayFlow> gameplayFlow;
     Ref<AlertEnabler> alertEnabler;
     Ref<FloatingJoystick> floatingJoystick;
