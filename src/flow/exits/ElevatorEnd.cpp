@@ -6,16 +6,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/LevelManager.h"
-#include "ui/hud/UIConnector.h"
-#include "ui/hud/UIGameMenu.h"
 
 namespace topfloor {
 namespace {
 
 /// The display shows the floor above the level's index, counted from 0: the first level rides to floor 2.
 constexpr int floorOffset = 2;
-constexpr float arrowsUpYaw = 0;
-constexpr float arrowsDownYaw = 180;
 
 } // namespace
 
@@ -65,18 +61,7 @@ void ElevatorEnd::ShowDigit(const Ref<MeshFilter>& holder, const Ref<Mesh>& digi
 }
 
 void ElevatorEnd::UpdateActivity() {
-    for (const Ref<MeshRenderer>& arrow : arrows) {
-        if (!arrow) continue;
-        arrow->SetSharedMaterial(activated ? arrowsPositiveMaterial : arrowsNegativeMaterial);
-        Transform& turn = arrow->GetTransform();
-        const Vec3 angles = turn.EulerAngles();
-        turn.SetEulerAngles({angles.x, activated ? arrowsUpYaw : arrowsDownYaw, angles.z});
-    }
-}
-
-void ElevatorEnd::SetupOnFailedEnter(const std::string& problem) {
-    if (!UIConnector::instance) return;
-    if (const Ref<UIGameMenu> hud = UIConnector::GetGameMenu()) hud->SetFlyingMessage(Vec3(0), problem);
+    PointArrows(arrows, arrowsPositiveMaterial, arrowsNegativeMaterial);
 }
 
 void ElevatorEnd::TakeUnitInside(IEnterEndNode& unit, Vec3 destinationLocalPos, float destinationEulerY,
@@ -88,11 +73,7 @@ void ElevatorEnd::TakeUnitInside(IEnterEndNode& unit, Vec3 destinationLocalPos, 
 
 void ElevatorEnd::SetupAfterEnterEvent() {
     OpenDoors();
-    std::vector<EndNodeUser> order = users;
-    std::stable_sort(order.begin(), order.end(),
-                     [](const EndNodeUser& a, const EndNodeUser& b) { return a.delay < b.delay; });
-    const Ref<IEnterEndNode> first = order.front().unit;
-    const Ref<IEnterEndNode> last = order.back().unit;
+    const auto [first, last] = FirstAndLastInside();
 
     // A held exit moves the camera back only when it is told to rise.
     const bool held = ManualRise;

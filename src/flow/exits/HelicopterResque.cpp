@@ -10,16 +10,9 @@
 #include "flow/camera/CameraController2.h"
 #include "flow/exits/HelicopterAnim.h"
 #include "framework/DLog.h"
-#include "ui/hud/UIConnector.h"
-#include "ui/hud/UIGameMenu.h"
 
 namespace topfloor {
-namespace {
-
-constexpr float arrowsUpYaw = 0;
-constexpr float arrowsDownYaw = 180;
-
-} // namespace
+namespace {} // namespace
 
 void HelicopterResque::Describe(Fields<HelicopterResque>& fields) {
     fields.Inherit<LevelEndNode>();
@@ -37,26 +30,11 @@ void HelicopterResque::Start() {
 }
 
 void HelicopterResque::UpdateActivity() {
-    for (const Ref<MeshRenderer>& arrow : arrows) {
-        if (!arrow) continue;
-        arrow->SetSharedMaterial(activated ? arrowsPositiveMaterial : arrowsNegativeMaterial);
-        Transform& turn = arrow->GetTransform();
-        const Vec3 angles = turn.EulerAngles();
-        turn.SetEulerAngles({angles.x, activated ? arrowsUpYaw : arrowsDownYaw, angles.z});
-    }
-}
-
-void HelicopterResque::SetupOnFailedEnter(const std::string& problem) {
-    if (!UIConnector::instance) return;
-    if (const Ref<UIGameMenu> hud = UIConnector::GetGameMenu()) hud->SetFlyingMessage(Vec3(0), problem);
+    PointArrows(arrows, arrowsPositiveMaterial, arrowsNegativeMaterial);
 }
 
 void HelicopterResque::SetupAfterEnterEvent() {
-    std::vector<EndNodeUser> order = users;
-    std::stable_sort(order.begin(), order.end(),
-                     [](const EndNodeUser& a, const EndNodeUser& b) { return a.delay < b.delay; });
-    const Ref<IEnterEndNode> first = order.front().unit;
-    const Ref<IEnterEndNode> last = order.back().unit;
+    const auto [first, last] = FirstAndLastInside();
     const bool held = ManualRise;
     first->eventRotatedOutside() += {this, [this, held] { OnFirstTurnedOutside(held); }};
     if (ManualRise) return;

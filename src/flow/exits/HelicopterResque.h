@@ -35,7 +35,6 @@ public:
 protected:
     void Start() override;
     void SetupAfterEnterEvent() override;
-    void SetupOnFailedEnter(const std::string& problem) override;
     void UpdateActivity() override;
     void LateUpdate() override;
 

@@ -1,5 +1,6 @@
 #include "flow/exits/LevelEndNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ai/EnemyCollection.h"
@@ -8,8 +9,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "flow/levels/GameConnector.h"
 #include "framework/DLog.h"
+#include "ui/hud/UIConnector.h"
+#include "ui/hud/UIGameMenu.h"
 
 namespace topfloor {
 namespace {
@@ -154,6 +158,31 @@ void LevelEndNode::LateUpdate() {
     const Vec3 node = GetTransform().Position();
     for (const Vec3& offset : {relativeCharPos0, relativeCharPos1})
         DrawWireBox(node + offset, Quat(1, 0, 0, 0), Vec3(waypointMarkSize), {colors::red, 0});
+}
+
+void LevelEndNode::SetupOnFailedEnter(const std::string& problem) {
+    if (!UIConnector::instance) return;
+    if (const Ref<UIGameMenu> hud = UIConnector::GetGameMenu()) hud->SetFlyingMessage(Vec3(0), problem);
+}
+
+void LevelEndNode::PointArrows(const std::vector<Ref<MeshRenderer>>& arrows, const Ref<Material>& open,
+                               const Ref<Material>& closed) const {
+    constexpr float upYaw = 0;
+    constexpr float downYaw = 180;
+    for (const Ref<MeshRenderer>& arrow : arrows) {
+        if (!arrow) continue;
+        arrow->SetSharedMaterial(activated ? open : closed);
+        Transform& turn = arrow->GetTransform();
+        const Vec3 angles = turn.EulerAngles();
+        turn.SetEulerAngles({angles.x, activated ? upYaw : downYaw, angles.z});
+    }
+}
+
+std::pair<Ref<IEnterEndNode>, Ref<IEnterEndNode>> LevelEndNode::FirstAndLastInside() const {
+    std::vector<EndNodeUser> order = users;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const EndNodeUser& a, const EndNodeUser& b) { return a.delay < b.delay; });
+    return {order.front().unit, order.back().unit};
 }
 
 } // namespace topfloor

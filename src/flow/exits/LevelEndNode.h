@@ -2,12 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/IEnterEndNode.h"
 #include "framework/SingletonTimer.h"
 
 namespace topfloor {
+
+class Material;
+class MeshRenderer;
 
 class EnemyFSM;
 
@@ -57,8 +61,15 @@ protected:
     void LateUpdate() override;
 
     virtual void SetupAfterEnterEvent() = 0;
-    virtual void SetupOnFailedEnter(const std::string& problem) = 0;
+    /// The agent was turned away: by default the display flies up what the exit told it.
+    virtual void SetupOnFailedEnter(const std::string& problem);
     virtual void UpdateActivity() = 0;
+
+    /// Turns the floor arrows up, in `open`, while the exit takes the agent, and down, in `closed`, while it does not.
+    void PointArrows(const std::vector<Ref<MeshRenderer>>& arrows, const Ref<Material>& open,
+                     const Ref<Material>& closed) const;
+    /// The units inside, by their delays: the first to go in and the last.
+    std::pair<Ref<IEnterEndNode>, Ref<IEnterEndNode>> FirstAndLastInside() const;
 
     bool activated = true;
     std::vector<EndNodeUser> users;
