@@ -25,33 +25,13 @@ class TurretTest : public SmallCampaign {
 protected:
     explicit TurretTest(std::string_view perk = {}) {
         if (!perk.empty()) Prefs::SetString(std::string(PlayerInventory::PREF_PERKS) + "0", std::string(perk));
-        Write("levels/turrettest.yaml", R"(
-- name: Floor
-  FloorPlan:
-    cellSize: 1
-    legend: {"#": Wall, ".": {make: Floor, pattern: 0}}
-    plan: |
-      ###########
-      #.........#
-      #.........#
-      #.........#
-      #.........#
-      #.........#
-      ###########
-- template: level/level
-  overrides:
-    Agent: {at: [1.5, 0, 3.5]}
-    Flow: {LevelManager: {levelsFlows: [flowtest/Flow]}}
+        WriteRoom("turrettest", 9, 5, {1.5f, 0, 3.5f}, R"(
 - {name: Exit, at: [1.5, 0, 5.5], PlainExit: {ManualRise: true}}
 - {template: enemies/turret, at: [8.5, 0, 3.5], turn: 180}
 - {template: props/mover, at: [4.5, 0, 1.5]}
 - {template: props/floor_switch, at: [2.5, 0, 5.5], DeviceDisabler: {disableTargets: [Turret, Mover]}}
 )");
-        Prefs::SetInt(LevelManager::currentPackKey, 1);
-        Prefs::SetInt(LevelManager::currentLevelKey, 2);
-        TakeTheOffer();
-        Scenes::Load("levels/turrettest");
-        EXPECT_TRUE(NextSceneLoaded());
+        EXPECT_TRUE(OpenRoom("turrettest", 1, 2));
         turret = FindComponents<TurrelFSM>().front();
         mover = FindComponents<PatrolLogic>().front();
         stats = GameConnector::PlayerStats();

@@ -41,38 +41,11 @@ Flow:
 )");
         // Each kind of boss has a room of its own, since a scene is read once.
         const std::string room = "bossroom_" + boss.substr(boss.rfind('/') + 1);
-        Write("levels/" + room + ".yaml", R"(
-- name: Floor
-  FloorPlan:
-    cellSize: 1
-    legend: {"#": Wall, ".": {make: Floor, pattern: 0}}
-    plan: |
-      ###########
-      #.........#
-      #.........#
-      #.........#
-      #.........#
-      #.........#
-      #.........#
-      #.........#
-      #.........#
-      #.........#
-      #.........#
-      #.........#
-      #.........#
-      ###########
-- template: level/level
-  overrides:
-    Agent: {at: [5.5, 0, 1.5]}
-    Flow: {LevelManager: {levelsFlows: [flowtest/Flow]}}
+        WriteRoom(room, 9, 12, {5.5f, 0, 1.5f}, R"(
 - {name: BossPoints, children: [{name: P0, at: [2.5, 0, 10.5]}, {name: P1, at: [8.5, 0, 10.5]}]}
 - {template: )" + boss + R"(, name: TheBoss, at: [5.5, 0, 11.5], turn: 180, BossRunnerModFSM: {bossPoints: BossPoints}}
 )");
-        TakeTheOffer();
-        Prefs::SetInt(LevelManager::currentPackKey, 1);
-        Prefs::SetInt(LevelManager::currentLevelKey, 1);
-        Scenes::Load("levels/" + room);
-        ASSERT_TRUE(NextSceneLoaded());
+        ASSERT_TRUE(OpenRoom(room, 1, 1));
     }
 
     static Ref<BossBaseFSM> Boss() { return Get<BossBaseFSM>("TheBoss"); }

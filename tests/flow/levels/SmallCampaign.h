@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/Register.h"
@@ -87,6 +88,40 @@ Flow:
         Prefs::SetInt(LevelManager::currentPackKey, pack);
         Prefs::SetInt(LevelManager::currentLevelKey, level);
         Reopen();
+    }
+
+    /// Writes levels/NAME: a walled room of `width` by `depth` floor cells of 1 (the first at (1, 1)), the level
+    /// template on this campaign with the agent at `agent` and `flow` added to its `Flow` object's overrides, and then
+    /// `objects`, entries of the scene's list.
+    void WriteRoom(std::string_view name, int width, int depth, Vec3 agent, std::string_view objects,
+                   std::string_view flow = {}) {
+        const std::string wall = "      " + std::string(static_cast<std::size_t>(width + 2), '#') + "\n";
+        std::string plan = wall;
+        for (int row = 0; row < depth; ++row)
+            plan += "      #" + std::string(static_cast<std::size_t>(width), '.') + "#\n";
+        plan += wall;
+        Write(fmt::format("levels/{}.yaml", name), fmt::format(R"(
+- name: Floor
+  FloorPlan:
+    cellSize: 1
+    legend: {{"#": Wall, ".": {{make: Floor, pattern: 0}}}}
+    plan: |
+{}- template: level/level
+  overrides:
+    Agent: {{at: [{}, 0, {}]}}
+    Flow: {{LevelManager: {{levelsFlows: [flowtest/Flow]}}{}}}
+{})",
+                                                               plan, agent.x, agent.z, flow, objects));
+    }
+
+    /// Opens levels/NAME as level `level` of contract `pack`, with the contract's offer taken, and says whether its
+    /// level started.
+    bool OpenRoom(std::string_view name, int pack, int level) {
+        Prefs::SetInt(LevelManager::currentPackKey, pack);
+        Prefs::SetInt(LevelManager::currentLevelKey, level);
+        TakeTheOffer();
+        Scenes::Load(fmt::format("levels/{}", name));
+        return NextSceneLoaded();
     }
 
     /// Counts the contract's offer as taken at its first level, so that the main menu does not come before it.

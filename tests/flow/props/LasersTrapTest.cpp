@@ -17,32 +17,14 @@ class LasersTrapTest : public SmallCampaign {
 protected:
     explicit LasersTrapTest(std::string_view perk = {}) {
         if (!perk.empty()) Prefs::SetString(std::string(PlayerInventory::PREF_PERKS) + "0", std::string(perk));
-        Write("levels/lasertest.yaml", R"(
-- name: Floor
-  FloorPlan:
-    cellSize: 1
-    legend: {"#": Wall, ".": {make: Floor, pattern: 0}}
-    plan: |
-      ###########
-      #.........#
-      #.........#
-      #.........#
-      ###########
-- template: level/level
-  overrides:
-    Agent: {at: [1.5, 0, 2.5]}
-    Flow: {LevelManager: {levelsFlows: [flowtest/Flow]}}
+        WriteRoom("lasertest", 9, 3, {1.5f, 0, 2.5f}, R"(
 - {template: enemies/alarm}
 - {template: enemies/alarm_lamp, at: [5, 2.3, 4.2]}
 - {name: Exit, at: [1.5, 0, 1.5], PlainExit: {ManualRise: true}}
 - {template: props/laser_post, at: [5.5, 0, 1.2]}
 - {template: props/floor_switch, at: [8.5, 0, 2.5], DeviceDisabler: {disableTargets: [LaserPost]}}
 )");
-        Prefs::SetInt(LevelManager::currentPackKey, 1);
-        Prefs::SetInt(LevelManager::currentLevelKey, 2);
-        TakeTheOffer();
-        Scenes::Load("levels/lasertest");
-        EXPECT_TRUE(NextSceneLoaded());
+        EXPECT_TRUE(OpenRoom("lasertest", 1, 2));
         trap = FindComponents<LasersTrap>().front();
         stats = GameConnector::PlayerStats();
         stats->EventDamage += {unbound, [this](bool) { ++burns; }};

@@ -21,34 +21,13 @@ namespace {
 class MoversAndChunks : public SmallCampaign {
 protected:
     MoversAndChunks() {
-        Write("levels/movertest.yaml", R"(
-- name: Floor
-  FloorPlan:
-    cellSize: 1
-    legend: {"#": Wall, ".": {make: Floor, pattern: 0}}
-    plan: |
-      ###########
-      #.........#
-      #.........#
-      #.........#
-      #.........#
-      #.........#
-      #.........#
-      #.........#
-      ###########
-- template: level/level
-  overrides:
-    Agent: {at: [1.5, 0, 2.5]}
-    Flow: {LevelManager: {levelsFlows: [flowtest/Flow]}, ChunksManager: {chunkSize: 1}}
+        WriteRoom("movertest", 9, 7, {1.5f, 0, 2.5f}, R"(
 - {name: Exit, at: [9.5, 0, 1.5], PlainExit: {ManualRise: true}}
 - {template: props/mover, name: Roller, at: [2.5, 0, 1.5]}
 - {template: props/mover, name: Swinger, at: [7.5, 0, 5.5], turn: 90, PatrolLogic: {wave: true, amplitude: 2, speed: 1}}
-)");
-        Prefs::SetInt(LevelManager::currentPackKey, 1);
-        Prefs::SetInt(LevelManager::currentLevelKey, 2);
-        TakeTheOffer();
-        Scenes::Load("levels/movertest");
-        EXPECT_TRUE(NextSceneLoaded());
+)",
+                  ", ChunksManager: {chunkSize: 1}");
+        EXPECT_TRUE(OpenRoom("movertest", 1, 2));
         roller = Get<PatrolLogic>("Roller");
         swinger = Get<PatrolLogic>("Swinger");
     }
