@@ -1,3 +1,5 @@
+#include <array>
+
 #include "ai/GuardFixture.h"
 #include "ai/hostages/HostageAI.h"
 #include "ai/hostages/QueuePositionsCalculator.h"
@@ -22,6 +24,10 @@ protected:
         exit = Get<HelicopterResque>("Exit");
         anim = Get<HelicopterAnim>("Helicopter");
     }
+
+    /// The lower end of a piece of rope, which hangs down its own -y from its top.
+    static Vec3 RopeEnd(const Transform& piece) { return piece.Position() - piece.Up() * ropePiece; }
+    static constexpr float ropePiece = 0.5f;
 
     Ref<HostageAI> anna;
     Ref<HelicopterResque> exit;
@@ -64,6 +70,27 @@ TEST_F(Helicopter, TheAgentAndItsHostageClimbAboardTheHostageVanishesAndTheLevel
     EXPECT_GT(anna->Position().x, 1000) << "gone up the rope";
     EXPECT_EQ(deaths, 0) << "leaving is no death";
     EXPECT_EQ(Get<HostageAI>("Caged")->State(), HostageAI::HostageState::Locked) << "a caged one stays behind";
+}
+
+// The rope's pieces swing under the downwash; as long as each hangs on from the end of the one above, it reads as one
+// rope and not as sticks floating under the helicopter.
+TEST_F(Helicopter, TheRopeHangsInOnePieceWhileItSways) {
+    Open();
+    const std::array<const char*, 5> pieces = {"Rope0", "Rope1", "Rope2", "Rope3", "Rope4"};
+    float worstGap = 0;
+    float widestSwing = 0;
+    const Vec3 top0 = Named("Rope0").GetTransform().Position();
+    for (int i = 0; i < 240; ++i) {
+        Step();
+        for (std::size_t k = 1; k < pieces.size(); ++k) {
+            const Transform& above = Named(pieces[k - 1]).GetTransform();
+            const Transform& below = Named(pieces[k]).GetTransform();
+            worstGap = std::max(worstGap, Length(below.Position() - RopeEnd(above)));
+        }
+        widestSwing = std::max(widestSwing, Length(Named("Rope4").GetTransform().Position() - top0 - Vec3(0, -2, 0)));
+    }
+    EXPECT_LT(worstGap, 0.05f) << "a piece hangs from the end of the one above";
+    EXPECT_GT(widestSwing, 0.05f) << "and the rope still sways";
 }
 
 } // namespace
