@@ -93,6 +93,7 @@ void TurrelShootingModuleFSM::Shoot() {
 void TurrelShootingModuleFSM::PushBarrel(bool left) {
     if (const Ref<SpriteRenderer>& trace = left ? trace1 : trace2) {
         KillTweens(*trace);
+        PointTracer(*trace);
         trace->SetColor(Color(1, 1, 1, traceAlpha));
         SpriteRenderer& sprite = *trace;
         TweenValue(
@@ -107,6 +108,28 @@ void TurrelShootingModuleFSM::PushBarrel(bool left) {
     if (const Ref<Transform>& barrel = left ? leftDulo : rightDulo) {
         barrel->TweenLocalPosition(Axis::X, barrelPushed, animationPushTime);
     }
+}
+
+// The head looks at the target's feet, so a tracer left along the gun would sink into the floor by someone close and
+// hardly show; seen from above it reads only when it runs, as a guard's shot does, into the middle of the body.
+void TurrelShootingModuleFSM::PointTracer(SpriteRenderer& trace) const {
+    if (!targeting || !targeting->HasTarget()) return;
+    const Ref<IUnit> target = targeting->GetTarget();
+    const Ref<Transform> bone = target->HitBone();
+    const Vec3 body = bone ? bone->Position() : target->Position() + Vec3(0, bodyHeight, 0);
+    Transform& transform = trace.GetTransform();
+    const Vec3 d = body - transform.Position();
+    const float length = Length(d);
+    // The flat's length in the world as it is scaled now.
+    const float spriteLength = trace.Size().y * trace.GetTransform().WorldScale().y;
+    if (length < tinyLength || spriteLength < tinyLength) return;
+    const Vec3 along = d / length;
+    // The flat faces up as far as its run allows, so that the camera above sees its width.
+    Vec3 facing = axis::up - along * glm::dot(axis::up, along);
+    if (Length(facing) < tinyLength) facing = axis::forward;
+    transform.SetRotation(LookRotation(-Normalized(facing), along));
+    const Vec3 scale = transform.LocalScale();
+    transform.SetLocalScale({scale.x, scale.y * length / spriteLength, scale.z});
 }
 
 void TurrelShootingModuleFSM::TurnOn() {

@@ -20,6 +20,8 @@ public:
     static constexpr float barrelPushed = 0.3f;
     static constexpr float traceAlpha = 0.5f;
     static constexpr float traceFadeTime = 0.25f;
+    /// Where a target without a hit bone is taken to have its chest, above its feet.
+    static constexpr float bodyHeight = 1.1f;
 
     void UpdateState() override;
     /// Fires the next barrel at the target, if there is one.
@@ -50,6 +52,8 @@ private:
     void KillTraceTweens();
     /// The end of a barrel's kick: its tracer flashes and fades, and it slides back out.
     void PushBarrel(bool left);
+    /// Lays a tracer from its muzzle to the target's body, flat side up.
+    void PointTracer(SpriteRenderer& trace) const;
 
     Ref<ParticleSystem> shootEffectLeft;
     Ref<ParticleSystem> shootEffectRight;

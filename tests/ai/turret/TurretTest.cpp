@@ -109,6 +109,28 @@ TEST_F(TurretTest, ItSweepsThenFiresASecondAfterSeeingTheAgentWithBarrelsInTurnA
     EXPECT_GT(glm::dot(Normalized(toAgent), head.Right()), 0.999f);
 }
 
+// The head looks at the agent's feet; the tracers still run from the muzzles into the body, as a guard's shots do,
+// and the shots keep their pace.
+TEST_F(TurretTest, EachTracerFlashesFromItsMuzzleIntoTheAgentsBody) {
+    PutAgent(inTheCircle);
+    const Ref<TurrelShootingModuleFSM> guns = turret->ShootingState();
+    const Vec3 body = GameConnector::PlayerUnit()->HitBone()->Position();
+    for (const char* tracer : {"TraceL", "TraceR"}) {
+        SCOPED_TRACE(tracer);
+        TimeToFirstHit(3);
+        Play(guns->animationPullTime + 0.05f);
+        const Ref<SpriteRenderer> trace = Get<SpriteRenderer>(tracer);
+        EXPECT_GT(trace->GetColor().a, 0.2f) << "it shows as the barrel kicks back";
+        const Transform& streak = trace->GetTransform();
+        const Vec3 end = streak.Position() + streak.Up() * (trace->Size().y * streak.WorldScale().y);
+        EXPECT_LT(Length(end - body), 0.15f) << "it ends in the body";
+        EXPECT_NEAR(glm::dot(streak.Right(), axis::up), 0, 0.01f)
+            << "its flat is turned up to the camera, never edge on";
+    }
+    const float gap = TimeToFirstHit(1);
+    EXPECT_NEAR(gap, guns->timeBetweenShots - guns->animationPullTime - 0.05f, slack);
+}
+
 TEST_F(TurretTest, LosingTheTargetDuringTheDelayFiresNothingAndTheHeadTurnsBackBeforeTheSweep) {
     Play(0.5f);
     PutAgent(inTheCircle);
