@@ -17,19 +17,29 @@ TEST_F(CampaignLook, EachContractWakesInItsLocationsOwnLight) {
         int pack;
         const char* tint;
         const char* sky;
+        /// The contract's second floor.
+        const char* scene = "levels/tower_2";
     };
-    // The tutorial, then the tower's contracts in the morning and at noon, the hotel's in the evening, and the
-    // laboratory's in its clean wing and its containment wing; then the tower's come round again in the same light.
+    // The tutorial, then the tower's contracts in the morning and at noon, the hotel's in the evening and at night
+    // (its rescue, on floors of its own), and the laboratory's in its clean wing and its containment wing; then the
+    // tower's come round again in the same light.
     const Case cases[] = {
-        {0, "fff3e3", "b8a898"}, {1, "fff3e3", "b8a898"}, {2, "f4f8ff", "a0b2cc"}, {3, "f6d2c0", "8a5a5e"},
-        {4, "e6fff4", "8fb8ac"}, {5, "f2f6c8", "7fa65a"}, {6, "fff3e3", "b8a898"}, {7, "f4f8ff", "a0b2cc"},
+        {0, "fff3e3", "b8a898", "levels/tutorial_2"},
+        {1, "fff3e3", "b8a898"},
+        {2, "f4f8ff", "a0b2cc"},
+        {3, "f6d2c0", "8a5a5e"},
+        {4, "d8e4e2", "3f6466", "levels/rescue_2"},
+        {5, "e6fff4", "8fb8ac"},
+        {6, "f2f6c8", "7fa65a"},
+        {7, "fff3e3", "b8a898"},
+        {8, "f4f8ff", "a0b2cc"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pack);
         if (c.pack > 0) Restart();
         Prefs::SetInt(LevelManager::currentPackKey, c.pack);
         Prefs::SetInt(LevelManager::currentLevelKey, 1);
-        ASSERT_TRUE(StartGameAt(c.pack == 0 ? "levels/tutorial_2" : "levels/tower_2"));
+        ASSERT_TRUE(StartGameAt(c.scene));
         Step();
         const auto near = [](Color a, Color b) { return Length(Vec4(a.r - b.r, a.g - b.g, a.b - b.b, 0)) < 0.01f; };
         const Color tint = LoadAsset<Material>("materials/level/office_plan")->GetColor("_Color");
