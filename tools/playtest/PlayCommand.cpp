@@ -69,6 +69,8 @@ nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
             {"ways_out", player.WaysOut()},
             {"modes", player.Modes()},
             {"bosses", player.Bosses()},
+            {"hostages_out", player.HostagesOut()},
+            {"helicopter_flights", player.HelicopterFlights()},
             {"peak_rss_mb", PeakRssMegabytes()},
             {"state_hash", fmt::format("{:016x}", StateHash())}};
 }

@@ -8,6 +8,7 @@
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyFSM.h"
 #include "ai/bosses/BossBaseFSM.h"
+#include "ai/hostages/HostageAI.h"
 #include "ai/senses/ConeTargetingFSM.h"
 #include "combat/Damageable.h"
 #include "combat/player/Character.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/Selectable.h"
 #include "flow/bosses/BossFightController.h"
 #include "flow/camera/CameraController2.h"
+#include "flow/exits/HelicopterAnim.h"
 #include "flow/exits/LevelEndNode.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelEndFunctions.h"
@@ -68,6 +70,14 @@ constexpr float chaseLimit = 15;
 constexpr float stuckDistance = 0.25f;
 constexpr float stuckTime = 1.5f;
 constexpr float nudgeTime = 0.5f;
+/// Short of the exit by this much, the agent lets its followers catch up before going in: the exit walks them in on a
+/// straight line from wherever they are, through walls if they are in another room.
+constexpr float gatherDistance = 3.2f;
+/// A follower counts as caught up within this of the agent, and this much more per place further back in the queue.
+constexpr float followerReach = 1.6f;
+constexpr float followerSpacing = 0.9f;
+/// The longest the agent waits for its followers.
+constexpr float gatherPatience = 8;
 
 /// Words in a button's name, best first, that say what a player who wants to go on taps; an offer's card is taken
 /// once per offer.
@@ -134,6 +144,7 @@ void TouchPlayer::NoteOutcomes() {
         // A new level: forget the last one's plans.
         levelEnd = ends.Get();
         counted = false;
+        flownOff = false;
         offerSeen = false;
         wasDead = false;
         corners.clear();
@@ -169,7 +180,22 @@ void TouchPlayer::NoteOutcomes() {
         const Ref<BossBaseFSM> boss =
             BossFightController::instance ? BossFightController::instance->GetBoss() : nullptr;
         if (boss && boss->GetDamageable() && boss->GetDamageable()->Died()) ++bosses[boss->ID()];
-        Log::Info("playtest: won {}", Scenes::Active()->Path());
+        // The freed hostages that went in with the agent: the exit has switched each one's own following off.
+        int walkedIn = 0;
+        for (const Ref<HostageAI>& hostage : FindComponents<HostageAI>()) {
+            if (!hostage->IsEnabled() && !hostage->Died() && hostage->State() == HostageAI::HostageState::Free)
+                ++walkedIn;
+        }
+        hostagesOut += walkedIn;
+        Log::Info("playtest: won {} with {} hostages", Scenes::Active()->Path(), walkedIn);
+    }
+    if (counted && !flownOff) {
+        const Ref<HelicopterAnim> helicopter = FindComponent<HelicopterAnim>();
+        if (helicopter && !helicopter->Idle()) {
+            flownOff = true;
+            ++helicopterFlights;
+            Log::Info("playtest: the helicopter flew off from {}", Scenes::Active()->Path());
+        }
     }
 }
 
@@ -301,6 +327,15 @@ TouchPlayer::Goal TouchPlayer::Choose(Vec3 agent, Vec3& target) {
         }
     }
     chosenGuard = nullptr;
+    // Then the caged hostages, nearest first, so that the floor's exit opens and the freed come along.
+    float nearestCage = 1e9f;
+    for (const Ref<HostageAI>& hostage : FindComponents<HostageAI>()) {
+        if (!hostage->IsEnabled() || hostage->Died() || hostage->State() != HostageAI::HostageState::Locked) continue;
+        const Vec3 at = hostage->GetTransform().Position();
+        const float distance = Length(Flat(at - agent));
+        if (distance < nearestCage) nearestCage = distance, target = at;
+    }
+    if (nearestCage < 1e9f) return Goal::Hostage;
     for (const Ref<LevelEndNode>& exit : FindComponents<LevelEndNode>()) {
         target = exit->GetTransform().Position();
         return Goal::Exit;
@@ -327,6 +362,15 @@ Vec3 TouchPlayer::NextWaypoint(Vec3 agent, Vec3 target) {
     }
     while (corners.size() > 1 && Length(Flat(corners.front() - agent)) < cornerReach) corners.erase(corners.begin());
     return corners.front();
+}
+
+bool TouchPlayer::FollowersBehind(Vec3 agent) const {
+    for (const Ref<HostageAI>& hostage : FindComponents<HostageAI>()) {
+        if (!hostage->IsEnabled() || hostage->Died() || hostage->State() != HostageAI::HostageState::Free) continue;
+        const float reach = followerReach + followerSpacing * static_cast<float>(hostage->GetIndex() + 1);
+        if (Length(Flat(hostage->GetTransform().Position() - agent)) > reach) return true;
+    }
+    return false;
 }
 
 bool TouchPlayer::Watched(Vec3 point) const {
@@ -357,6 +401,15 @@ void TouchPlayer::Steer(float deltaTime) {
         chosenGuard = nullptr;
         return;
     }
+
+    // Near the exit, the freed hostages are let catch up first.
+    if (goal == Goal::Exit && Length(Flat(target - agent)) < gatherDistance && FollowersBehind(agent) &&
+        gathering < gatherPatience) {
+        gathering += deltaTime;
+        Lift();
+        return;
+    }
+    if (goal != Goal::Exit) gathering = 0;
 
     const Vec3 waypoint = NextWaypoint(agent, target);
     Vec2 direction = Flat(waypoint - agent);

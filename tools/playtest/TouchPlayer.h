@@ -33,11 +33,15 @@ public:
     const std::map<std::string, int>& Modes() const { return modes; }
     /// Bosses that lay dead when their level was won, by table id.
     const std::map<std::string, int>& Bosses() const { return bosses; }
+    /// Freed hostages that went into an exit with the agent, over all the levels won.
+    int HostagesOut() const { return hostagesOut; }
+    /// Levels left by helicopter: it flew off with the agent and the freed.
+    int HelicopterFlights() const { return helicopterFlights; }
     /// How the player got back into play after each death: "continue" or "restart".
     const std::vector<std::string>& WaysOut() const { return waysOut; }
 
 private:
-    enum class Goal { Key, Door, Guard, Exit, None };
+    enum class Goal { Key, Door, Guard, Hostage, Exit, None };
 
     /// True while the agent can be steered.
     bool InPlay() const;
@@ -50,6 +54,8 @@ private:
     /// The point to run at on the way to `target`: the next corner of the walkable way there, or the target itself
     /// beyond the end of the way when a door that the mesh does not know of stands open.
     Vec3 NextWaypoint(Vec3 agent, Vec3 target);
+    /// Whether a freed hostage still trails too far behind to be walked in with the agent.
+    bool FollowersBehind(Vec3 agent) const;
     /// Whether standing at `point` would put the agent in the sight of a guard too far off to be shot first.
     bool Watched(Vec3 point) const;
     void Hold(Vec2 drag);
@@ -68,6 +74,8 @@ private:
     // What the level looked like last frame.
     const void* levelEnd = nullptr;
     bool counted = false;
+    /// The helicopter of the present level has been seen to leave.
+    bool flownOff = false;
     /// The offer of the present shop room has been on screen.
     bool offerSeen = false;
     bool wasDead = false;
@@ -84,12 +92,16 @@ private:
     float guardTime = 0;
     std::vector<const void*> givenUp;
     float waiting = 0;
+    /// How long the agent has stood short of the exit for its followers.
+    float gathering = 0;
     Vec3 lastProgressAt{0};
     float stuckFor = 0;
     float nudgeFor = 0;
     Vec2 nudge{};
 
     int levelsWon = 0;
+    int hostagesOut = 0;
+    int helicopterFlights = 0;
     int deaths = 0;
     std::map<std::string, int> modes;
     std::map<std::string, int> bosses;

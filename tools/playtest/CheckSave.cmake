@@ -1,0 +1,12 @@
+# Fails unless FILE, a saved game, holds each of VALUES, a list of "key=value", as a whole number.
+file(READ "${FILE}" save)
+foreach(pair IN LISTS VALUES)
+  string(REPLACE "=" ";" parts "${pair}")
+  list(GET parts 0 key)
+  list(GET parts 1 wanted)
+  string(JSON found ERROR_VARIABLE missing GET "${save}" "${key}")
+  if(missing OR NOT found EQUAL wanted)
+    message(FATAL_ERROR "The save holds ${key} = '${found}' and not ${wanted}")
+  endif()
+endforeach()
+message(STATUS "The save holds ${VALUES}")
