@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Names.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Objects.h"
@@ -145,11 +146,13 @@ void TouchPlayer::NoteOutcomes() {
         levelEnd = ends.Get();
         counted = false;
         flownOff = false;
+        gathering = 0;
         offerSeen = false;
         wasDead = false;
         corners.clear();
         givenUp.clear();
         chosenGuard = nullptr;
+        chosenCage = nullptr;
         goal = Goal::None;
         modeName = LevelManager::instance ? std::string(EnumName(LevelManager::instance->GetGameModeType())) : "";
     }
@@ -187,7 +190,8 @@ void TouchPlayer::NoteOutcomes() {
                 ++walkedIn;
         }
         hostagesOut += walkedIn;
-        Log::Info("playtest: won {} with {} hostages", Scenes::Active()->Path(), walkedIn);
+        Log::Info("playtest: won {} with {} hostages after {:.1f} s", Scenes::Active()->Path(), walkedIn,
+                  Time::SinceSceneLoad());
     }
     if (counted && !flownOff) {
         const Ref<HelicopterAnim> helicopter = FindComponent<HelicopterAnim>();
@@ -327,15 +331,22 @@ TouchPlayer::Goal TouchPlayer::Choose(Vec3 agent, Vec3& target) {
         }
     }
     chosenGuard = nullptr;
-    // Then the caged hostages, nearest first, so that the floor's exit opens and the freed come along.
+    // Then the caged hostages, nearest first, so that the floor's exit opens and the freed come along; the ones that
+    // could not be reached are left.
     float nearestCage = 1e9f;
+    const HostageAI* cage = nullptr;
     for (const Ref<HostageAI>& hostage : FindComponents<HostageAI>()) {
         if (!hostage->IsEnabled() || hostage->Died() || hostage->State() != HostageAI::HostageState::Locked) continue;
+        if (std::ranges::find(givenUp, hostage.Get()) != givenUp.end()) continue;
         const Vec3 at = hostage->GetTransform().Position();
         const float distance = Length(Flat(at - agent));
-        if (distance < nearestCage) nearestCage = distance, target = at;
+        if (distance < nearestCage) nearestCage = distance, target = at, cage = hostage.Get();
     }
-    if (nearestCage < 1e9f) return Goal::Hostage;
+    if (cage) {
+        if (cage != chosenCage) chosenCage = cage, guardTime = 0;
+        return Goal::Hostage;
+    }
+    chosenCage = nullptr;
     for (const Ref<LevelEndNode>& exit : FindComponents<LevelEndNode>()) {
         target = exit->GetTransform().Position();
         return Goal::Exit;
@@ -399,6 +410,12 @@ void TouchPlayer::Steer(float deltaTime) {
         Log::Info("playtest: leaving a guard that could not be reached");
         givenUp.push_back(chosenGuard);
         chosenGuard = nullptr;
+        return;
+    }
+    if (goal == Goal::Hostage && (guardTime += deltaTime) > chaseLimit) {
+        Log::Info("playtest: leaving a hostage that could not be reached");
+        givenUp.push_back(chosenCage);
+        chosenCage = nullptr;
         return;
     }
 

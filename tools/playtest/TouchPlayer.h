@@ -89,6 +89,8 @@ private:
     Vec3 plannedFor{1e9f};
     Goal goal = Goal::None;
     const void* chosenGuard = nullptr;
+    const void* chosenCage = nullptr;
+    /// How long the present guard or cage has been gone for.
     float guardTime = 0;
     std::vector<const void*> givenUp;
     float waiting = 0;
