@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "ui/customise/ChestRoom.h"
 #include "ui/customise/CustomizeNode.h"
+#include "ui/customise/CustomizeScrollNode.h"
 #include "ui/menus/MenuFixture.h"
 
 namespace topfloor {
@@ -14,10 +15,8 @@ namespace {
 
 /// The two developer scenes as shipped, on the three shapes of phone that the canvas serves: whatever says something
 /// or takes a tap lies on the screen, and each tap target is at least 130 canvas units across.
-class CustomiseLook : public MenuFixture, public testing::WithParamInterface<glm::ivec2> {
+class DeveloperScenes : public MenuFixture {
 protected:
-    void SetUp() override { UseScreen(GetParam().x, GetParam().y, true); }
-
     /// A button of a page that the paged scroll hides.
     static bool OutOfView(const Button& button) {
         const Ref<Mask> mask = button.GetComponentInParent<Mask>();
@@ -58,6 +57,17 @@ protected:
     }
 };
 
+class CustomiseLook : public DeveloperScenes, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    void SetUp() override { UseScreen(GetParam().x, GetParam().y, true); }
+};
+
+/// The developer scenes played by taps on a 9:16 phone.
+class DeveloperScenesPlay : public DeveloperScenes {
+protected:
+    void SetUp() override { UseScreen(540, 960, true); }
+};
+
 TEST_P(CustomiseLook, TheCustomiseScreenFitsThePhoneOnEveryTab) {
     Prefs::SetInt("G_Money", 120);
     Prefs::SetInt("skin_0_3", 1);
@@ -89,6 +99,62 @@ TEST_P(CustomiseLook, TheChestRoomFitsThePhoneClosedOpenedAndSpent) {
     room->OpenChest((big + 2) % 6);
     Play(1.5f);
     Shoot("chest-room-spent", "ChestRoom");
+}
+
+TEST_F(DeveloperScenesPlay, TheCustomiseBenchSetsOffEachOfItsWidgets) {
+    ASSERT_TRUE(StartGameAt("scenes/customise"));
+    Play(1.5f);
+    const int money = Prefs::GetInt("G_Money");
+    TapOn("Reward");
+    Play(2.5f);
+    EXPECT_EQ(Prefs::GetInt("G_Money"), money + 50);
+    TapOn("Rain");
+    Play(2.5f);
+    EXPECT_EQ(Prefs::GetInt("kCurCoins"), 10);
+
+    TapOn("PraiseButton");
+    Step(2);
+    const auto words = {GetAt<Text>("PraiseWords/Word1"), GetAt<Text>("PraiseWords/Word2")};
+    EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const Ref<Text>& word) { return word->IsEnabled(); }));
+
+    TapOn("Soon");
+    Step(2);
+    EXPECT_EQ(At("Soon").GetTransform().Children().size(), 2) << "its face and the effect";
+    Play(3.2f);
+    EXPECT_EQ(At("Soon").GetTransform().Children().size(), 1) << "the effect goes by itself";
+
+    TapOn("RateButton");
+    Step(2);
+    EXPECT_TRUE(Active("RateUs"));
+    EXPECT_EQ(Prefs::GetInt("rate_shown"), 1);
+    Shoot("customise-rate-us", "CustomizeScreen");
+    TapOn("NoThanks");
+    Step(2);
+    EXPECT_FALSE(Active("RateUs"));
+
+    // Pressing the worn skin closes the screen; the bench's falling button brings it back.
+    CustomizeScrollNode::CustomizeBtnPressed(0);
+    Play(0.5f);
+    EXPECT_FALSE(Active("CustomizeScreen"));
+    TapOn("Open");
+    Play(1);
+    EXPECT_TRUE(Active("CustomizeScreen"));
+}
+
+TEST_F(DeveloperScenesPlay, TheChestRoomComesBackAfterThePlayerLeft) {
+    ASSERT_TRUE(StartGameAt("scenes/chest_room"));
+    Play(1.5f);
+    for (int chest : {0, 1, 2}) {
+        TapOn(fmt::format("Chest{}", chest));
+        Play(0.2f);
+    }
+    TapOn("NoThanks");
+    Step(2);
+    EXPECT_FALSE(Active("ChestRoom"));
+    TapOn("Back");
+    Step(2);
+    EXPECT_TRUE(Active("ChestRoom"));
+    EXPECT_EQ(Get<ChestRoom>("ChestRoom")->CurKeys(), 3);
 }
 
 // 9:16, 9:21 and 3:4.
