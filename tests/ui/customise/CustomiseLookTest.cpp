@@ -8,6 +8,7 @@
 #include "ui/customise/ChestRoom.h"
 #include "ui/customise/CustomizeNode.h"
 #include "ui/customise/CustomizeScrollNode.h"
+#include "ui/customise/UIScroll.h"
 #include "ui/menus/MenuFixture.h"
 
 namespace topfloor {
@@ -78,6 +79,14 @@ TEST_P(CustomiseLook, TheCustomiseScreenFitsThePhoneOnEveryTab) {
     screen->MarkPressed(2);
     Play(1);
     Shoot("customise-masks", "CustomizeScreen");
+    screen->MarkPressed(1);
+    for (int page : {1, 2}) {
+        Get<UIScroll>("Scroll")->SetPositionOnPage(page);
+        screen->PageChanged(page);
+        Play(0.3f);
+        Shoot(fmt::format("customise-shades-{}", page), "CustomizeScreen");
+    }
+    screen->MarkPressed(2);
     screen->UnlockRandom(50);
     Play(0.3f);
     Shoot("customise-unlocking", "CustomizeScreen");
