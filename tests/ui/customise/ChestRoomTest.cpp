@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/math/RandomSource.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -54,7 +55,8 @@ protected:
                         R"({name: Keys, RectTransform: {}, children: [{name: K0, RectTransform: {}, Image: {}},
                   {name: K1, RectTransform: {}, Image: {}}, {name: K2, RectTransform: {}, Image: {}}]},
                {name: More, RectTransform: {}}, {name: No, RectTransform: {}}]})",
-                    R"({name: Burst, ParticleSystem: {looping: false, playOnAwake: false}},
+                    R"({name: MainCamera, at: [0, 0, -10], Camera: {}},
+                       {name: Burst, at: [0, 0, 5], ParticleSystem: {looping: false, playOnAwake: false}},
                        {name: Motes, ParticleSystem: {}})");
         room = Get<ChestRoom>("Room");
         sprites = {"customise/chest_closed", "customise/chest_small", "customise/chest_big", "customise/chest_skin"};
@@ -119,6 +121,10 @@ TEST_F(ChestRoomTest, AnOpenedChestTurnsOverOnItsPrizeForAKeyAndFlashesTheRoom) 
     EXPECT_FALSE(Active("C0/Prize/Rays"));
     EXPECT_EQ(room->CurKeys(), 2);
     EXPECT_TRUE(Get<ParticleSystem>("Burst")->IsPlaying());
+    // The burst plays in the world, in front of the chest as the camera sees it, at the depth it was placed at.
+    const Vec3 burst = Get<Camera>("MainCamera")->WorldToScreenPoint(Get<Transform>("Burst")->Position());
+    EXPECT_THAT(Vec2(burst), IsNear2(Vec2(Get<Transform>("C0")->Position()), 0.5f));
+    EXPECT_NEAR(burst.z, 15, 1e-3f);
     EXPECT_FLOAT_EQ(backdrop->GetFloat("_Flash"), 0.2f);
     EXPECT_FLOAT_EQ(room->BgPartsSpeed(), 2);
     EXPECT_FLOAT_EQ(room->SkipScaleTime(), 5);
