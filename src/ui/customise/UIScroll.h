@@ -27,8 +27,11 @@ public:
     /// Turns by `i` pages and tells every listener.
     void ChangeCurrentPage(int i);
 
+    /// A new drag takes the content from the glide.
     void OnBeginDrag(PointerEventData& data) override;
+    /// Turns the page once the view is past half of it.
     void OnDrag(PointerEventData& data) override;
+    /// A fling turns one more page; then the view glides onto the page, unless it was let go past an end.
     void OnEndDrag(PointerEventData& data) override;
 
     int CurrentPage() const { return currentPage; }
