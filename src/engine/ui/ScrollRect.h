@@ -15,6 +15,8 @@ public:
     static void Describe(Fields<ScrollRect>& fields);
 
     const Ref<RectTransform>& Content() const { return content; }
+    /// The rectangle that shows the content: the viewport, or the scroll view's own rectangle without one.
+    RectTransform& View() const;
     /// In canvas units a second.
     Vec2 Velocity() const { return velocity; }
     void SetVelocity(Vec2 newVelocity) { velocity = newVelocity; }
@@ -41,7 +43,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    RectTransform& View() const;
     /// The content's rectangle in the view's space, grown to the view's size where it is smaller.
     Rect ContentBounds() const;
     /// How far the content must move back to fill the view, were it moved by `delta`.
