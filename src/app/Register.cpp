@@ -9,6 +9,7 @@
 #include "framework/Register.h"
 #include "sdk/Register.h"
 #include "ui/contracts/Register.h"
+#include "ui/debug/Register.h"
 #include "ui/hud/Register.h"
 #include "ui/menus/Register.h"
 #include "ui/outfits/Register.h"
@@ -31,6 +32,7 @@ void RegisterGame(ClassRegistry& classes) {
     RegisterContracts(classes);
     RegisterOutfitScreens(classes);
     RegisterRewards(classes);
+    RegisterDebugUI(classes);
     RegisterSample(classes);
 }
 

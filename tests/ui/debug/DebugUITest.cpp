@@ -1,0 +1,220 @@
+#include <string>
+
+#include "ai/EnemyFSM.h"
+#include "ai/senses/ConeTargetingFSM.h"
+#include "ai/tuning/DataManager.h"
+#include "app/Game.h"
+#include "combat/player/PlayerControls2.h"
+#include "economy/outfits/OutfitsContainer.h"
+#include "economy/outfits/OutfitsManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "flow/camera/CameraController2.h"
+#include "flow/levels/GameConnector.h"
+#include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelStart.h"
+#include "support/EngineTest.h"
+#include "ui/debug/DebugUI.h"
+#include "ui/hud/UIConnector.h"
+
+namespace topfloor {
+namespace {
+
+/// The office tower's first floor, launched as a player or as a developer, with the panel of the core scene.
+class DeveloperPanel : public EngineTest {
+protected:
+    void Launch(bool developer) {
+        Restart([developer](LaunchSettings& settings) { settings.developer = developer; });
+        Prefs::SetInt(std::string(LevelManager::currentPackKey), 1);
+        Prefs::SetInt(std::string(LevelManager::currentLevelKey), 0);
+        Prefs::SetInt(std::string(LevelManager::proposalLevelKey), 0);
+        Prefs::SetInt("G_Benchmark_Needed", 0);
+        Prefs::SetInt("rateus_showed", 1);
+        StartGame();
+        engine->ApplySceneRequests();
+        ASSERT_TRUE(PlayInto("levels/tower_1")) << "the game is in " << Scenes::Active()->Path();
+    }
+
+    /// Plays until `scene` is active and its level has begun.
+    bool PlayInto(const std::string& scene) {
+        return PlayUntil(
+            [&scene] {
+                return Scenes::Active()->Path() == scene && LevelStart::instance && LevelStart::instance->GameStarted();
+            },
+            20);
+    }
+
+    static Ref<DebugUI> Panel() { return UIConnector::GetDebugUI(); }
+    static bool PanelAwake() { return Panel()->GetObject().IsActive(); }
+    static bool ControlsOn() { return GameConnector::PlayerControls()->IsEnabled(); }
+
+    /// Lays `fingers` fingers on the screen one frame after another, and lifts them together.
+    void Tap(int fingers) {
+        for (int finger = 0; finger < fingers; ++finger) {
+            Input::PressFinger(finger, Vec2(100 + 120 * finger, 300));
+            Step();
+        }
+        for (int finger = 0; finger < fingers; ++finger) Input::ReleaseFinger(finger);
+        Step(2);
+    }
+
+    void StrikeF12() {
+        Input::PressKey(Key::F12);
+        Step();
+        Input::ReleaseKey(Key::F12);
+        Step();
+    }
+
+    /// How far the floor's riflemen see, which the difficulty row sets.
+    static float RiflemanSight() {
+        for (const Ref<ConeTargetingFSM>& cone : FindComponents<ConeTargetingFSM>()) {
+            if (cone->GetComponent<EnemyFSM>()->ID() == "Rifleman") return cone->GetDistance();
+        }
+        return 0;
+    }
+};
+
+TEST_F(DeveloperPanel, APlayersRunHasThePanelSwitchedOffSoNeitherF12NorFourFingersOpenIt) {
+    Launch(false);
+    ASSERT_TRUE(Panel());
+    EXPECT_FALSE(PanelAwake());
+    EXPECT_FALSE(Input::MultiTouchEnabled()) << "a player's fingers go one at a time";
+    StrikeF12();
+    Input::SetMultiTouchEnabled(true);
+    Tap(4);
+    EXPECT_FALSE(PanelAwake());
+    EXPECT_FALSE(Panel()->IsOpen());
+    EXPECT_TRUE(ControlsOn());
+    EXPECT_FALSE(Prefs::HasKey("dbgCamAngle")) << "a player's store never holds the panel's settings";
+}
+
+TEST_F(DeveloperPanel, TheFourthFingerOrF12OpensThePanelAndTakesTheTouchControlsAwayUntilItCloses) {
+    Launch(true);
+    ASSERT_TRUE(PanelAwake());
+    EXPECT_TRUE(Input::MultiTouchEnabled()) << "the panel's gesture needs several fingers";
+    EXPECT_FALSE(Panel()->IsOpen()) << "it starts hidden";
+
+    Tap(3);
+    EXPECT_FALSE(Panel()->IsOpen()) << "three fingers do nothing";
+    EXPECT_TRUE(ControlsOn());
+
+    Tap(4);
+    EXPECT_TRUE(Panel()->IsOpen());
+    EXPECT_FALSE(ControlsOn());
+    Tap(4);
+    EXPECT_FALSE(Panel()->IsOpen());
+    EXPECT_TRUE(ControlsOn());
+
+    StrikeF12();
+    EXPECT_TRUE(Panel()->IsOpen()) << "at a desk, F12 stands for the four fingers";
+    EXPECT_FALSE(ControlsOn());
+    StrikeF12();
+    EXPECT_FALSE(Panel()->IsOpen());
+    EXPECT_TRUE(ControlsOn());
+}
+
+TEST_F(DeveloperPanel, TheCameraTakesTheFirstRunAnglesAndAfterResetStateTheResetOnesInEveryLevel) {
+    Launch(true);
+    EXPECT_FLOAT_EQ(CameraController2::instance->ang0, 45);
+    EXPECT_FLOAT_EQ(CameraController2::instance->angX, 1);
+    EXPECT_FLOAT_EQ(CameraController2::instance->shiftDistanceMultiplier, 1);
+
+    Panel()->ResetState();
+    engine->ApplySceneRequests();
+    ASSERT_TRUE(PlayInto("levels/tower_1")) << "the scene is loaded again";
+    EXPECT_FLOAT_EQ(CameraController2::instance->ang0, 54.7f);
+    EXPECT_FLOAT_EQ(CameraController2::instance->angX, 0);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("dbgCamAngle"), 54.7f);
+    EXPECT_EQ(Prefs::GetInt("dbgSkinIndex"), -1);
+
+    // The record is the camera of later runs, whether or not the panel is opened.
+    Restart([](LaunchSettings& settings) { settings.developer = true; });
+    StartGame();
+    engine->ApplySceneRequests();
+    ASSERT_TRUE(PlayInto("levels/tower_1"));
+    EXPECT_FLOAT_EQ(CameraController2::instance->ang0, 54.7f);
+}
+
+TEST_F(DeveloperPanel, SavedIndexesOutsideTheirListsAreBroughtBackWithinThem) {
+    Restart();
+    Prefs::SetInt("dbgStealthIndex", 9);
+    Prefs::SetInt("dbgSkinIndex", -7);
+    Prefs::SetInt("dbgSceneIndex", -3);
+    Prefs::Save();
+    Launch(true);
+    EXPECT_EQ(DebugUI::State().stealthIndex, 1) << "the last of two stealth models";
+    EXPECT_EQ(DebugUI::State().skinIndex, -1) << "the first ordinary skin";
+    EXPECT_EQ(DebugUI::State().sceneIndex, 0) << "the loader";
+
+    Panel()->NextScene();
+    engine->ApplySceneRequests();
+    EXPECT_EQ(Scenes::Active()->Path(), "levels/range");
+}
+
+TEST_F(DeveloperPanel, NextDifficultyGoesRoundAfterElevenAndTheEnemiesOnTheFloorTakeTheRowAtOnce) {
+    Launch(true);
+    ASSERT_EQ(DataManager::instance->Difficulty(), 0);
+    const float sightAtRow0 = RiflemanSight();
+    for (int press = 0; press < 11; ++press) Panel()->NextDifficulty();
+    EXPECT_EQ(DataManager::instance->Difficulty(), 11);
+    const float sightAtRow11 = RiflemanSight();
+    EXPECT_NE(sightAtRow11, sightAtRow0) << "the riflemen were set up again with the last row";
+    EXPECT_EQ(Named("DifficultyValue").GetComponent<Text>()->GetText(), "11");
+
+    Panel()->NextDifficulty();
+    EXPECT_EQ(DataManager::instance->Difficulty(), 0);
+    EXPECT_FLOAT_EQ(RiflemanSight(), sightAtRow0);
+}
+
+TEST_F(DeveloperPanel, NextMarketingSkinWearsEachMarketingSkinInTurnThenTheFirstOrdinaryOne) {
+    Launch(true);
+    const OutfitsContainer& outfits = *OutfitsManager::instance->container;
+    ASSERT_EQ(outfits.skinsForMarketing.size(), 2u);
+    const struct {
+        int index;
+        Ref<PlayerSkin> skin;
+    } steps[] = {{0, outfits.skinsForMarketing[0]},
+                 {1, outfits.skinsForMarketing[1]},
+                 {-1, outfits.skins[0]},
+                 {0, outfits.skinsForMarketing[0]}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.index);
+        Panel()->NextMarketingSkin();
+        EXPECT_EQ(DebugUI::State().skinIndex, step.index);
+        EXPECT_EQ(Prefs::GetInt("dbgSkinIndex"), step.index);
+        EXPECT_EQ(OutfitsManager::instance->GetSelectedSkin(), step.skin);
+        EXPECT_EQ(Named("NextSkin").FindChild("Face")->FindChild("Label")->GetComponent<Text>()->GetText(),
+                  "Next skin (" + std::to_string(step.index) + ")");
+    }
+}
+
+TEST_F(DeveloperPanel, NextSceneReachesEachDeveloperSceneAndThenTheLoader) {
+    Launch(true);
+    Panel()->NextScene();
+    ASSERT_TRUE(PlayInto("levels/range"));
+    EXPECT_EQ(Prefs::GetInt("dbgSceneIndex"), 1);
+    ASSERT_TRUE(PanelAwake()) << "the range is a level, with the panel";
+    EXPECT_EQ(Named("SceneName").GetComponent<Text>()->GetText(), "SCENE: range");
+
+    Panel()->NextScene();
+    engine->ApplySceneRequests();
+    EXPECT_EQ(Scenes::Active()->Path(), "scenes/workshop");
+    EXPECT_EQ(Prefs::GetInt("dbgSceneIndex"), 2);
+
+    // The workshop is no level, so its canvas and panel stay off: the next launch takes the panel on from there.
+    Restart([](LaunchSettings& settings) { settings.developer = true; });
+    StartGame();
+    engine->ApplySceneRequests();
+    ASSERT_TRUE(PlayInto("levels/tower_1"));
+    EXPECT_EQ(DebugUI::State().sceneIndex, 2);
+    Panel()->NextScene();
+    engine->ApplySceneRequests();
+    EXPECT_EQ(Scenes::Active()->Path(), "scenes/boot");
+    EXPECT_EQ(Prefs::GetInt("dbgSceneIndex"), 0);
+}
+
+} // namespace
+} // namespace topfloor
