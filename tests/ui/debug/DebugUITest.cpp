@@ -214,6 +214,17 @@ TEST_F(DeveloperPanel, NextSceneReachesEachDeveloperSceneAndThenTheLoader) {
     engine->ApplySceneRequests();
     EXPECT_EQ(Scenes::Active()->Path(), "scenes/boot");
     EXPECT_EQ(Prefs::GetInt("dbgSceneIndex"), 0);
+    EXPECT_TRUE(PlayInto("levels/tower_1")) << "the loader boots into the saved level, as at a launch";
+}
+
+TEST_F(DeveloperPanel, ResetGameForgetsTheProgressAndBootsIntoTheTutorial) {
+    Launch(true);
+    Panel()->AddMoney();
+    Panel()->ResetGame();
+    EXPECT_FALSE(Prefs::HasKey(LevelManager::currentPackKey));
+    engine->ApplySceneRequests();
+    EXPECT_EQ(Scenes::Active()->Path(), "scenes/boot");
+    EXPECT_TRUE(PlayInto("levels/tutorial_1")) << "the game is in " << Scenes::Active()->Path();
 }
 
 } // namespace
