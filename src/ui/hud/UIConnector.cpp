@@ -32,7 +32,7 @@ void UIConnector::Describe(Fields<UIConnector>& fields) {
     fields.Add("outfitScreenMenu", &UIConnector::outfitScreenMenu);
     fields.Add("outfitScreen", &UIConnector::outfitScreen);
     fields.Add("debugUI", &UIConnector::debugUI);
-    fields.Add("uiBossFightLabel", &UIConnector::uiBossFightLabel);
+    fields.Add("bossFightLabel", &UIConnector::bossFightLabel);
 }
 
 void UIConnector::Awake() {

@@ -39,7 +39,7 @@ public:
     /// The boss's health bar at the top of the screen.
     static Ref<topfloor::UIBossHPBar> GetBossHPBar() { return instance->uiBossHPBar; }
     /// The boss's name as the fight's introduction shows it.
-    static Ref<UIBossFightLabel> GetBossFightLabel() { return instance->uiBossFightLabel; }
+    static Ref<UIBossFightLabel> GetBossFightLabel() { return instance->bossFightLabel; }
     /// The screen at the end of the tutorial.
     static Ref<UIBossKillScreen> GetTutorScreen() { return instance->uiTutorialEndScreen; }
     /// The rate-us popup.
@@ -82,7 +82,7 @@ private:
     Ref<UIOutfitScreenMenu> outfitScreenMenu;
     Ref<UIOutfitScreen> outfitScreen;
     Ref<DebugUI> debugUI;
-    Ref<UIBossFightLabel> uiBossFightLabel;
+    Ref<UIBossFightLabel> bossFightLabel;
 };
 
 } // namespace topfloor

@@ -4,13 +4,16 @@
 #include "ai/senses/ConeTargetingFSM.h"
 #include "ai/tuning/DataManager.h"
 #include "app/Game.h"
+#include "combat/player/AttackerModule.h"
 #include "combat/player/PlayerControls2.h"
+#include "combat/weapons/WeaponGameplay.h"
 #include "economy/outfits/OutfitsContainer.h"
 #include "economy/outfits/OutfitsManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
@@ -167,6 +170,22 @@ TEST_F(DeveloperPanel, NextDifficultyGoesRoundAfterElevenAndTheEnemiesOnTheFloor
     Panel()->NextDifficulty();
     EXPECT_EQ(DataManager::instance->Difficulty(), 0);
     EXPECT_FLOAT_EQ(RiflemanSight(), sightAtRow0);
+}
+
+TEST_F(DeveloperPanel, TheReachSliderLengthensTheWeaponInHandAndTheNextWeaponToo) {
+    Launch(true);
+    const Ref<AttackerModule>& attacker = GameConnector::PlayerAttacker();
+    const Ref<WeaponGameplay> first = attacker->Weapon();
+    ASSERT_TRUE(first);
+    Named("Reach").FindChild("Slider")->GetComponent<Slider>()->SetValue(2);
+    EXPECT_FLOAT_EQ(first->AttackDistanceK, 2);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("dbgWeaponRangeMult"), 2);
+
+    Panel()->NextWeapon();
+    Step();
+    ASSERT_TRUE(attacker->Weapon());
+    EXPECT_NE(attacker->Weapon(), first) << "the agent holds the catalogue's next weapon";
+    EXPECT_FLOAT_EQ(attacker->Weapon()->AttackDistanceK, 2);
 }
 
 TEST_F(DeveloperPanel, NextMarketingSkinWearsEachMarketingSkinInTurnThenTheFirstOrdinaryOne) {
