@@ -4,9 +4,11 @@
 #include "ai/senses/ConeTargetingFSM.h"
 #include "ai/tuning/DataManager.h"
 #include "app/Game.h"
+#include "combat/perks/StealthPerk.h"
 #include "combat/player/AttackerModule.h"
 #include "combat/player/PlayerControls2.h"
 #include "combat/weapons/WeaponGameplay.h"
+#include "economy/PlayerInventory.h"
 #include "economy/outfits/OutfitsContainer.h"
 #include "economy/outfits/OutfitsManager.h"
 #include "engine/input/Input.h"
@@ -29,8 +31,9 @@ namespace {
 /// The office tower's first floor, launched as a player or as a developer, with the panel of the core scene.
 class DeveloperPanel : public EngineTest {
 protected:
-    void Launch(bool developer) {
+    void Launch(bool developer, std::string_view perk = {}) {
         Restart([developer](LaunchSettings& settings) { settings.developer = developer; });
+        if (!perk.empty()) Prefs::SetString(std::string(PlayerInventory::PREF_PERKS) + "0", std::string(perk));
         Prefs::SetInt(std::string(LevelManager::currentPackKey), 1);
         Prefs::SetInt(std::string(LevelManager::currentLevelKey), 0);
         Prefs::SetInt(std::string(LevelManager::proposalLevelKey), 0);
@@ -186,6 +189,26 @@ TEST_F(DeveloperPanel, TheReachSliderLengthensTheWeaponInHandAndTheNextWeaponToo
     ASSERT_TRUE(attacker->Weapon());
     EXPECT_NE(attacker->Weapon(), first) << "the agent holds the catalogue's next weapon";
     EXPECT_FLOAT_EQ(attacker->Weapon()->AttackDistanceK, 2);
+}
+
+TEST_F(DeveloperPanel, TheAgentsStealthPerkWearsTheSavedStealthModelAndEachNextOneInTurn) {
+    Launch(true, "perkStealth");
+    const Ref<StealthPerk> stealth = PlayerInventory::instance->GetPerk<StealthPerk>();
+    ASSERT_TRUE(stealth);
+    ASSERT_EQ(Panel()->GetStealthPerk(), stealth) << "found under the perks once the core scene came";
+    EXPECT_EQ(stealth->stealthTemplate->Name(), "Office Plant") << "the saved model, not the perk's own";
+    const struct {
+        int index;
+        const char* model;
+    } steps[] = {{1, "Chair"}, {0, "Office Plant"}};
+    for (const auto& step : steps) {
+        Panel()->NextStealthObject();
+        EXPECT_EQ(DebugUI::State().stealthIndex, step.index);
+        EXPECT_EQ(Prefs::GetInt("dbgStealthIndex"), step.index);
+        EXPECT_EQ(stealth->stealthTemplate->Name(), step.model);
+        EXPECT_EQ(Named("NextStealth").FindChild("Face")->FindChild("Label")->GetComponent<Text>()->GetText(),
+                  "Next stealth model (" + std::to_string(step.index) + ")");
+    }
 }
 
 TEST_F(DeveloperPanel, NextMarketingSkinWearsEachMarketingSkinInTurnThenTheFirstOrdinaryOne) {
