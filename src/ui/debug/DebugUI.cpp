@@ -119,11 +119,6 @@ void DebugUI::Describe(Fields<DebugUI>& fields) {
 
 // The record.
 
-DebugUI::DebugUIState& DebugUI::State() {
-    static DebugUIState state;
-    return state;
-}
-
 void DebugUI::DebugUIState::Load() {
     cameraAngleV = Prefs::GetFloat("dbgCamAngle", 45);
     cameraDistance = Prefs::GetFloat("dbgCamDistance", 1);
@@ -216,7 +211,6 @@ void DebugUI::Listen(bool on) {
 
 void DebugUI::Start() {
     props = FindComponents<PropsScript>();
-    DebugUIState& state = State();
     state.Load();
     // A list may have changed since the index was saved.
     state.stealthIndex = Clamp(state.stealthIndex, 0, static_cast<int>(marketingData.size()));
@@ -265,7 +259,6 @@ Routine DebugUI::FindStealthPerkNextFrame() {
 // The record into the level and onto the panel.
 
 void DebugUI::ApplyState() {
-    const DebugUIState& state = State();
     if (const Ref<CameraController2> camera = CameraController2::instance) {
         camera->ang0 = state.cameraAngleV;
         camera->shiftDistanceMultiplier = state.cameraDistance;
@@ -284,7 +277,7 @@ void DebugUI::ApplyState() {
 
 void DebugUI::UpdateStateUI() {
     // Each control whose value changes runs its handler, which may save the record: read it all first.
-    const DebugUIState state = State();
+    const DebugUIState record = state;
     if (const Ref<CameraController2> camera = CameraController2::instance) {
         if (cameraAngleV) cameraAngleV->SetValue(camera->ang0);
         if (cameraDistance) cameraDistance->SetValue(camera->shiftDistanceMultiplier);
@@ -293,17 +286,16 @@ void DebugUI::UpdateStateUI() {
     if (showUI) showUI->SetIsOn(!uiGroups.empty() && uiGroups.front() && uiGroups.front()->Alpha() >= 1);
     if (showPlayerUI) showPlayerUI->SetIsOn(true);
     if (showJoystick) showJoystick->SetIsOn(joystick && joystick->Alpha() >= 1);
-    if (showCones) showCones->SetIsOn(state.showCone);
-    if (showFurniture) showFurniture->SetIsOn(state.showFurniture);
-    if (showMusic) showMusic->SetIsOn(state.showMusic);
-    if (coinsMultiplier) coinsMultiplier->SetValue(state.coinsMultiplier);
-    if (weaponRangeMultiplier) weaponRangeMultiplier->SetValue(state.weaponRangeMultiplier);
+    if (showCones) showCones->SetIsOn(record.showCone);
+    if (showFurniture) showFurniture->SetIsOn(record.showFurniture);
+    if (showMusic) showMusic->SetIsOn(record.showMusic);
+    if (coinsMultiplier) coinsMultiplier->SetValue(record.coinsMultiplier);
+    if (weaponRangeMultiplier) weaponRangeMultiplier->SetValue(record.weaponRangeMultiplier);
     SetDifficultyText();
     UpdateButtonLabels();
 }
 
 void DebugUI::UpdateButtonLabels() {
-    const DebugUIState& state = State();
     SetLabel(stealthButtonText, fmt::format("Next stealth model ({0})", state.stealthIndex));
     SetLabel(skinButtonText, fmt::format("Next skin ({0})", state.skinIndex));
     SetLabel(sceneButtonText, fmt::format("Next scene ({0})", state.sceneIndex));
@@ -315,7 +307,7 @@ void DebugUI::SetDifficultyText() {
 
 void DebugUI::UpdateStealthPerkIfNeeded() {
     if (!stealthPerk) return;
-    const int index = State().stealthIndex;
+    const int index = state.stealthIndex;
     if (index < 0 || index >= static_cast<int>(marketingData.size()) || !marketingData[index]) return;
     const MarketingStealthPerkItemSO& disguise = *marketingData[index];
     stealthPerk->Setup(disguise.EffectTemplate, disguise.Template, disguise.IsCharacter);
@@ -343,7 +335,7 @@ void DebugUI::NextWeapon() {
     if (PlayerInventory::instance) PlayerInventory::instance->ApplyItem(weapon);
     if (const Ref<CharacterCustomization>& dress = GameConnector::PlayerCustomization()) dress->UpdateWeapons(true);
     if (const Ref<PlayerStatsHandler>& stats = GameConnector::PlayerStats()) stats->ResetAmmo(weapon);
-    ApplyWeaponRangeMultiplier(State().weaponRangeMultiplier);
+    ApplyWeaponRangeMultiplier(state.weaponRangeMultiplier);
 }
 
 void DebugUI::ResetGame() {
@@ -357,7 +349,6 @@ void DebugUI::AddMoney() {
 }
 
 void DebugUI::NextStealthObject() {
-    DebugUIState& state = State();
     ++state.stealthIndex;
     if (state.stealthIndex >= static_cast<int>(marketingData.size())) state.stealthIndex = 0;
     UpdateStealthPerkIfNeeded();
@@ -367,7 +358,6 @@ void DebugUI::NextStealthObject() {
 
 void DebugUI::NextMarketingSkin() {
     if (!outfits || outfits->skins.empty()) return;
-    DebugUIState& state = State();
     ++state.skinIndex;
     if (state.skinIndex >= static_cast<int>(outfits->skinsForMarketing.size())) state.skinIndex = -1;
     const Ref<PlayerSkin> skin =
@@ -389,7 +379,6 @@ void DebugUI::NextDifficulty() {
 }
 
 void DebugUI::NextScene() {
-    DebugUIState& state = State();
     ++state.sceneIndex;
     if (state.sceneIndex > static_cast<int>(debugScenes.size())) {
         state.sceneIndex = 0;
@@ -402,7 +391,6 @@ void DebugUI::NextScene() {
 }
 
 void DebugUI::ResetState() {
-    DebugUIState& state = State();
     state.Reset();
     state.Save();
     Scenes::Load(Scenes::Active()->Path(), LoadMode::Single);
@@ -413,73 +401,73 @@ void DebugUI::ResetState() {
 void DebugUI::OnCameraAngleV(float value) {
     if (CameraController2::instance) CameraController2::instance->ang0 = value;
     // Saved with the next change of anything else: a drag would otherwise write the store at every step.
-    State().cameraAngleV = value;
+    state.cameraAngleV = value;
 }
 
 void DebugUI::OnCameraDistance(float value) {
     if (CameraController2::instance) CameraController2::instance->shiftDistanceMultiplier = value;
-    State().cameraDistance = value;
-    State().Save();
+    state.cameraDistance = value;
+    state.Save();
 }
 
 void DebugUI::OnCameraAngleH(float value) {
     if (CameraController2::instance) CameraController2::instance->angX = value;
-    State().cameraAngleH = value;
-    State().Save();
+    state.cameraAngleH = value;
+    state.Save();
 }
 
 void DebugUI::OnShowUI(bool value) {
     ApplyUI(value);
-    State().showUI = value;
-    State().Save();
+    state.showUI = value;
+    state.Save();
 }
 
 void DebugUI::OnShowPlayerUI(bool value) {
     ApplyPlayerUI(value);
-    State().showPlayerUI = value;
-    State().Save();
+    state.showPlayerUI = value;
+    state.Save();
 }
 
 void DebugUI::OnShowJoystick(bool value) {
     ApplyJoystick(value);
-    State().showJoystick = value;
-    State().Save();
+    state.showJoystick = value;
+    state.Save();
 }
 
 void DebugUI::OnShowCones(bool value) {
     ApplyCones(value);
-    State().showCone = value;
-    State().Save();
+    state.showCone = value;
+    state.Save();
 }
 
 void DebugUI::OnShowBlood(bool value) {
     ApplyBlood(value);
-    State().showBlood = value;
-    State().Save();
+    state.showBlood = value;
+    state.Save();
 }
 
 void DebugUI::OnShowFurniture(bool value) {
     ApplyFurniture(value);
-    State().showFurniture = value;
-    State().Save();
+    state.showFurniture = value;
+    state.Save();
 }
 
 void DebugUI::OnShowMusic(bool value) {
     ApplyMusic(value);
-    State().showMusic = value;
-    State().Save();
+    state.showMusic = value;
+    state.Save();
 }
 
 void DebugUI::OnCoinsMultiplier(float value) {
     ApplyCoinsMultiplier(value);
-    State().coinsMultiplier = value;
-    State().Save();
+    state.coinsMultiplier = value;
+    state.Save();
 }
 
 void DebugUI::OnWeaponRangeMultiplier(float value) {
     ApplyWeaponRangeMultiplier(value);
-    State().weaponRangeMultiplier = value;
-    State().Save();
+    state.weaponRangeMultiplier = value;
+    state.Save();
 }
 
 void DebugUI::ApplyUI(bool value) {

@@ -57,8 +57,8 @@ public:
         int sceneIndex = 0;
     };
 
-    /// The record that every panel shares.
-    static DebugUIState& State();
+    /// The record that every panel shares, for the whole run.
+    static DebugUIState state;
 
     // Buttons of the panel.
     void NextLevel();
@@ -159,5 +159,7 @@ private:
     Ref<StealthPerk> stealthPerk;
     std::vector<Ref<PropsScript>> props;
 };
+
+inline DebugUI::DebugUIState DebugUI::state;
 
 } // namespace topfloor

@@ -151,9 +151,9 @@ TEST_F(DeveloperPanel, SavedIndexesOutsideTheirListsAreBroughtBackWithinThem) {
     Prefs::SetInt("dbgSceneIndex", -3);
     Prefs::Save();
     Launch(true);
-    EXPECT_EQ(DebugUI::State().stealthIndex, 1) << "the last of two stealth models";
-    EXPECT_EQ(DebugUI::State().skinIndex, -1) << "the first ordinary skin";
-    EXPECT_EQ(DebugUI::State().sceneIndex, 0) << "the loader";
+    EXPECT_EQ(DebugUI::state.stealthIndex, 1) << "the last of two stealth models";
+    EXPECT_EQ(DebugUI::state.skinIndex, -1) << "the first ordinary skin";
+    EXPECT_EQ(DebugUI::state.sceneIndex, 0) << "the loader";
 
     Panel()->NextScene();
     engine->ApplySceneRequests();
@@ -203,7 +203,7 @@ TEST_F(DeveloperPanel, TheAgentsStealthPerkWearsTheSavedStealthModelAndEachNextO
     } steps[] = {{1, "Chair"}, {0, "Office Plant"}};
     for (const auto& step : steps) {
         Panel()->NextStealthObject();
-        EXPECT_EQ(DebugUI::State().stealthIndex, step.index);
+        EXPECT_EQ(DebugUI::state.stealthIndex, step.index);
         EXPECT_EQ(Prefs::GetInt("dbgStealthIndex"), step.index);
         EXPECT_EQ(stealth->stealthTemplate->Name(), step.model);
         EXPECT_EQ(Named("NextStealth").FindChild("Face")->FindChild("Label")->GetComponent<Text>()->GetText(),
@@ -225,7 +225,7 @@ TEST_F(DeveloperPanel, NextMarketingSkinWearsEachMarketingSkinInTurnThenTheFirst
     for (const auto& step : steps) {
         SCOPED_TRACE(step.index);
         Panel()->NextMarketingSkin();
-        EXPECT_EQ(DebugUI::State().skinIndex, step.index);
+        EXPECT_EQ(DebugUI::state.skinIndex, step.index);
         EXPECT_EQ(Prefs::GetInt("dbgSkinIndex"), step.index);
         EXPECT_EQ(OutfitsManager::instance->GetSelectedSkin(), step.skin);
         EXPECT_EQ(Named("NextSkin").FindChild("Face")->FindChild("Label")->GetComponent<Text>()->GetText(),
@@ -251,7 +251,7 @@ TEST_F(DeveloperPanel, NextSceneReachesEachDeveloperSceneAndThenTheLoader) {
     StartGame();
     engine->ApplySceneRequests();
     ASSERT_TRUE(PlayInto("levels/tower_1"));
-    EXPECT_EQ(DebugUI::State().sceneIndex, 2);
+    EXPECT_EQ(DebugUI::state.sceneIndex, 2);
     Panel()->NextScene();
     engine->ApplySceneRequests();
     EXPECT_EQ(Scenes::Active()->Path(), "scenes/boot");
