@@ -11,10 +11,14 @@
 #include "economy/PlayerInventory.h"
 #include "economy/outfits/OutfitsContainer.h"
 #include "economy/outfits/OutfitsManager.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "flow/camera/CameraController2.h"
@@ -31,8 +35,9 @@ namespace {
 /// The office tower's first floor, launched as a player or as a developer, with the panel of the core scene.
 class DeveloperPanel : public EngineTest {
 protected:
-    void Launch(bool developer, std::string_view perk = {}) {
+    void Launch(bool developer, std::string_view perk = {}, glm::ivec2 screen = {1080, 1920}) {
         Restart([developer](LaunchSettings& settings) { settings.developer = developer; });
+        Screen::SetSize(screen.x, screen.y);
         if (!perk.empty()) Prefs::SetString(std::string(PlayerInventory::PREF_PERKS) + "0", std::string(perk));
         Prefs::SetInt(std::string(LevelManager::currentPackKey), 1);
         Prefs::SetInt(std::string(LevelManager::currentLevelKey), 0);
@@ -120,6 +125,35 @@ TEST_F(DeveloperPanel, TheFourthFingerOrF12OpensThePanelAndTakesTheTouchControls
     StrikeF12();
     EXPECT_FALSE(Panel()->IsOpen());
     EXPECT_TRUE(ControlsOn());
+}
+
+TEST_F(DeveloperPanel, EveryControlOfTheOpenPanelStaysOnTheScreenAndClearOfTheOthersOnOrdinaryAndTallPhones) {
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(540, 1170), glm::ivec2(540, 1260)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Launch(true, {}, size);
+        StrikeF12();
+        Use<Canvases>().UpdateLayouts();
+        const std::vector<Ref<Selectable>> controls = Named("Window").GetComponentsInChildren<Selectable>();
+        ASSERT_EQ(controls.size(), 23u) << "five sliders, seven switches and eleven buttons";
+        std::vector<std::pair<Vec2, Vec2>> boxes;
+        for (const Ref<Selectable>& control : controls) {
+            const auto corners = RectOf(*control).WorldCorners();
+            boxes.emplace_back(Vec2(corners[0]), Vec2(corners[2]));
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const std::string& name = controls[i]->GetObject().Name();
+            const auto [low, high] = boxes[i];
+            EXPECT_GE(low.x, 0) << name;
+            EXPECT_GE(low.y, 0) << name;
+            EXPECT_LE(high.x, size.x) << name;
+            EXPECT_LE(high.y, size.y) << name;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const bool apart = boxes[i].second.x <= boxes[j].first.x || boxes[j].second.x <= boxes[i].first.x ||
+                                   boxes[i].second.y <= boxes[j].first.y || boxes[j].second.y <= boxes[i].first.y;
+                EXPECT_TRUE(apart) << name << " and " << controls[j]->GetObject().Name();
+            }
+        }
+    }
 }
 
 TEST_F(DeveloperPanel, TheCameraTakesTheFirstRunAnglesAndAfterResetStateTheResetOnesInEveryLevel) {
