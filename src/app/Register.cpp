@@ -10,6 +10,7 @@
 #include "sdk/Register.h"
 #include "ui/contracts/Register.h"
 #include "ui/customise/Register.h"
+#include "ui/debug/Register.h"
 #include "ui/hud/Register.h"
 #include "ui/menus/Register.h"
 #include "ui/outfits/Register.h"
@@ -33,6 +34,7 @@ void RegisterGame(ClassRegistry& classes) {
     RegisterOutfitScreens(classes);
     RegisterRewards(classes);
     RegisterCustomise(classes);
+    RegisterDebugUI(classes);
     RegisterSample(classes);
 }
 

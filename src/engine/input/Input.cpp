@@ -102,6 +102,13 @@ void Input::ReleaseFinger(int fingerId) {
     Get().injected.push_back({Injected::Kind::Release, fingerId, {}});
 }
 
+void Input::PressKey(Key key) {
+    Get().injectedKeys.emplace_back(key, true);
+}
+void Input::ReleaseKey(Key key) {
+    Get().injectedKeys.emplace_back(key, false);
+}
+
 void Input::Step(Phase phase) {
     if (phase != Phase::Input) return;
     if (!screenKnown && Services::Find<Window>()) {
@@ -122,6 +129,9 @@ void Input::Step(Phase phase) {
 }
 
 void Input::ApplyInjected(float now) {
+    for (const auto& [key, pressed] : std::exchange(injectedKeys, {})) {
+        if (key != Key::None && key != Key::Count) keys.Set(Index(key), pressed);
+    }
     for (const Injected& action : std::exchange(injected, {})) {
         const Fingers::Source source = InjectedFinger(action.fingerId);
         switch (action.kind) {

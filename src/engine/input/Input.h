@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Service.h"
@@ -36,6 +37,8 @@ public:
     /// touch screen.
     static bool TouchesFromMouse() { return Get().touchesFromMouse.value_or(!Get().touchScreen); }
     static void SetTouchesFromMouse(bool enabled) { Get().touchesFromMouse = enabled; }
+    /// Whether the device reports a touch screen; false until a window has opened, and always without one.
+    static bool HasTouchScreen() { return Get().touchScreen; }
 
     /// 0 is the left button, 1 the right and 2 the middle one.
     static bool GetMouseButton(int button);
@@ -54,6 +57,9 @@ public:
     static void PressFinger(int fingerId, Vec2 position);
     static void MoveFinger(int fingerId, Vec2 position);
     static void ReleaseFinger(int fingerId);
+    // A key as a test or a tool would strike it, at the next Phase::Input, in the order called.
+    static void PressKey(Key key);
+    static void ReleaseKey(Key key);
 
     void Step(Phase phase) override;
 
@@ -98,6 +104,7 @@ private:
 
     Fingers fingers;
     std::vector<Injected> injected;
+    std::vector<std::pair<Key, bool>> injectedKeys;
     Buttons<static_cast<std::size_t>(Key::Count)> keys;
     Buttons<mouseButtons> mouse;
     Vec2 mousePosition{};

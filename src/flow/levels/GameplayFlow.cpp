@@ -13,6 +13,7 @@
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
 #include "framework/ShakeTransform.h"
+#include "ui/debug/DebugUI.h"
 #include "ui/hud/UIConnector.h"
 #include "ui/hud/UIGameMenu.h"
 
@@ -44,8 +45,10 @@ void GameplayFlow::Describe(Fields<GameplayFlow>& fields) {
 void GameplayFlow::Start() {
     Time::SetScale(timeScaleDefault);
     Time::SetTargetFrameRate(frameRate);
-    // Several fingers at once are for the developer panel's gestures, and there is no panel in play.
-    Input::SetMultiTouchEnabled(false);
+    // Several fingers at once are for the developer panel's gesture; in a player's run there is no panel.
+    const bool panel =
+        UIConnector::instance && UIConnector::GetDebugUI() && UIConnector::GetDebugUI()->GetObject().IsActive();
+    Input::SetMultiTouchEnabled(panel);
 
     if (EnemyCollection::instance) {
         EnemyCollection::instance->EventEnemyDamage += {this, &GameplayFlow::OnEnemyDamage};

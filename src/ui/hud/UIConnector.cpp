@@ -1,6 +1,8 @@
 #include "ui/hud/UIConnector.h"
 
+#include "engine/core/Application.h"
 #include "ui/contracts/UINewBossKillScreen.h"
+#include "ui/debug/DebugUI.h"
 #include "ui/hud/UIBossFightLabel.h"
 #include "ui/hud/UIBossHPBar.h"
 #include "ui/hud/UIGameMenu.h"
@@ -29,7 +31,15 @@ void UIConnector::Describe(Fields<UIConnector>& fields) {
     fields.Add("uiBossKillScreen", &UIConnector::uiBossKillScreen);
     fields.Add("outfitScreenMenu", &UIConnector::outfitScreenMenu);
     fields.Add("outfitScreen", &UIConnector::outfitScreen);
-    fields.Add("uiBossFightLabel", &UIConnector::uiBossFightLabel);
+    fields.Add("debugUI", &UIConnector::debugUI);
+    fields.Add("bossFightLabel", &UIConnector::bossFightLabel);
+}
+
+void UIConnector::Awake() {
+    if (!debugUI) return;
+    debugUI->GetObject().SetActive(false);
+    // Players never reach the panel; a developer's run wakes it once the registry has put it out.
+    if (Application::Settings().developer) debugUI->GetObject().SetActive(true);
 }
 
 } // namespace topfloor

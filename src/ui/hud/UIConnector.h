@@ -8,6 +8,7 @@ class UIBossFightLabel;
 class UIBossHPBar;
 class UIBossKillScreen;
 class UIBossRewardScreen;
+class DebugUI;
 class UINewBossKillScreen;
 class UIOutfitScreen;
 class UIOutfitScreenMenu;
@@ -38,7 +39,7 @@ public:
     /// The boss's health bar at the top of the screen.
     static Ref<topfloor::UIBossHPBar> GetBossHPBar() { return instance->uiBossHPBar; }
     /// The boss's name as the fight's introduction shows it.
-    static Ref<UIBossFightLabel> GetBossFightLabel() { return instance->uiBossFightLabel; }
+    static Ref<UIBossFightLabel> GetBossFightLabel() { return instance->bossFightLabel; }
     /// The screen at the end of the tutorial.
     static Ref<UIBossKillScreen> GetTutorScreen() { return instance->uiTutorialEndScreen; }
     /// The rate-us popup.
@@ -51,6 +52,8 @@ public:
     static Ref<UIOutfitScreenMenu> GetOutfitScreenMenu() { return instance->outfitScreenMenu; }
     /// The outfit popup after a boss.
     static Ref<UIOutfitScreen> GetOutfitScreen() { return instance->outfitScreen; }
+    /// The developer's panel; its object is active only in a developer's run.
+    static Ref<DebugUI> GetDebugUI() { return instance->debugUI; }
 
     /// The same screens, of this registry.
     Ref<UIMainMenu2> UIMainMenu() const { return uiMainMenu; }
@@ -61,6 +64,10 @@ public:
     Ref<topfloor::UIBossHPBar> UIBossHPBar() const { return uiBossHPBar; }
 
 private:
+    /// Switches the developer's panel off, so that it starts hidden in every scene; a developer's run switches it on
+    /// again.
+    void Awake() override;
+
     // The screens, in the order of the canvas's list.
     Ref<UIMainMenu2> uiMainMenu;
     Ref<topfloor::UIGameMenu> uiGameMenu;
@@ -74,7 +81,8 @@ private:
     Ref<UINewBossKillScreen> uiBossKillScreen;
     Ref<UIOutfitScreenMenu> outfitScreenMenu;
     Ref<UIOutfitScreen> outfitScreen;
-    Ref<UIBossFightLabel> uiBossFightLabel;
+    Ref<DebugUI> debugUI;
+    Ref<UIBossFightLabel> bossFightLabel;
 };
 
 } // namespace topfloor

@@ -49,10 +49,10 @@ Flow:
     }
 
     static Ref<BossBaseFSM> Boss() { return Get<BossBaseFSM>("TheBoss"); }
-    /// A style of the label, or a part of the boss's bar, by its name on the canvas.
+    /// A style of the label, or a part of the boss's bar, by its name in the canvas's display of play.
     template <class T>
     static Ref<T> OnCanvas(std::string_view path) {
-        return UIConnector::instance->GetObject().FindChild(path)->GetComponent<T>();
+        return UIConnector::instance->GetObject().FindChild("Hud")->FindChild(path)->GetComponent<T>();
     }
     static Ref<UIBossFightLabel> Label() { return UIConnector::GetBossFightLabel(); }
     static bool Held() {
