@@ -5,6 +5,9 @@
 
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 
 namespace topfloor {
 
@@ -44,6 +47,18 @@ void InterfaceTest::Save(const std::string& name) const {
     if (!folder) return;
     const std::string path = std::string(folder) + "/" + name + ".png";
     stbi_write_png(path.c_str(), screen.x, screen.y, 4, picture.data(), screen.x * 4);
+}
+
+void InterfaceTest::ExpectTextsOnScreen(const std::string& shot) const {
+    for (const Ref<Text>& text : FindComponents<Text>(Search::Active)) {
+        if (text->GetText().empty() || !text->IsEnabled()) continue;
+        const auto corners = text->GetRectTransform().WorldCorners();
+        const std::string name = text->GetObject().Path();
+        EXPECT_GE(corners[0].x, -1) << shot << ": " << name;
+        EXPECT_GE(corners[0].y, -1) << shot << ": " << name;
+        EXPECT_LE(corners[2].x, screen.x + 1) << shot << ": " << name;
+        EXPECT_LE(corners[2].y, screen.y + 1) << shot << ": " << name;
+    }
 }
 
 } // namespace topfloor

@@ -26,6 +26,8 @@ protected:
     glm::u8vec4 PixelAt(int x, int y) const;
     /// Saves the last picture as a PNG into the folder that TOPFLOOR_PICTURES names, if it is set.
     void Save(const std::string& name) const;
+    /// Every text that shows something lies within the screen, give or take a pixel; `shot` names the failures.
+    void ExpectTextsOnScreen(const std::string& shot) const;
 
     glm::ivec2 screen{0, 0};
     std::vector<std::uint8_t> picture;

@@ -30,15 +30,7 @@ protected:
 
     void ExpectFits(const std::string& shot, const std::string& root) {
         const float scale = Get(root)->GetComponentInParent<Canvas>()->ScaleFactor();
-        for (const Ref<Text>& text : FindComponents<Text>(Search::Active)) {
-            if (text->GetText().empty() || !text->IsEnabled()) continue;
-            const auto corners = text->GetRectTransform().WorldCorners();
-            const std::string name = text->GetObject().Path();
-            EXPECT_GE(corners[0].x, -1) << shot << ": " << name;
-            EXPECT_GE(corners[0].y, -1) << shot << ": " << name;
-            EXPECT_LE(corners[2].x, screen.x + 1) << shot << ": " << name;
-            EXPECT_LE(corners[2].y, screen.y + 1) << shot << ": " << name;
-        }
+        ExpectTextsOnScreen(shot);
         for (const Ref<Button>& button : FindComponents<Button>(Search::Active)) {
             if (OutOfView(*button)) continue;
             const auto corners = button->GetComponent<RectTransform>()->WorldCorners();

@@ -25,14 +25,7 @@ protected:
     /// Everything of the screen that shows text or takes a tap lies within the screen, and every tap target is at
     /// least 130 canvas units across.
     void ExpectFits(const std::string& shot) {
-        for (const Ref<Text>& text : FindComponents<Text>(Search::Active)) {
-            if (text->GetText().empty()) continue;
-            const auto corners = text->GetRectTransform().WorldCorners();
-            EXPECT_GE(corners[0].x, -1) << shot << ": " << text->GetObject().Name();
-            EXPECT_GE(corners[0].y, -1) << shot << ": " << text->GetObject().Name();
-            EXPECT_LE(corners[2].x, screen.x + 1) << shot << ": " << text->GetObject().Name();
-            EXPECT_LE(corners[2].y, screen.y + 1) << shot << ": " << text->GetObject().Name();
-        }
+        ExpectTextsOnScreen(shot);
         for (const Ref<Button>& button : FindComponents<Button>(Search::Active)) {
             const Vec2 size = button->GetComponent<RectTransform>()->GetRect().size;
             EXPECT_GE(std::min(size.x, size.y), 130) << shot << ": " << button->GetObject().Name();

@@ -17,15 +17,7 @@ namespace {
 class ScreensLook : public ContractsFixture, public testing::WithParamInterface<glm::ivec2> {
 protected:
     void ExpectFits(const std::string& shot) {
-        for (const Ref<Text>& text : FindComponents<Text>(Search::Active)) {
-            if (text->GetText().empty()) continue;
-            const auto corners = text->GetRectTransform().WorldCorners();
-            const std::string name = text->GetObject().Path();
-            EXPECT_GE(corners[0].x, -1) << shot << ": " << name;
-            EXPECT_GE(corners[0].y, -1) << shot << ": " << name;
-            EXPECT_LE(corners[2].x, screen.x + 1) << shot << ": " << name;
-            EXPECT_LE(corners[2].y, screen.y + 1) << shot << ": " << name;
-        }
+        ExpectTextsOnScreen(shot);
         for (const Ref<Button>& button : FindComponents<Button>(Search::Active)) {
             const auto& rect = *button->GetComponent<RectTransform>();
             EXPECT_GE(std::min(rect.GetRect().size.x, rect.GetRect().size.y), 130)
