@@ -21,8 +21,8 @@ TEST_F(CampaignLook, EachContractWakesInItsLocationsOwnLight) {
         const char* scene = "levels/tower_2";
     };
     // The tutorial, then the tower's contracts in the morning and at noon, the hotel's in the evening, at night (its
-    // rescue, on floors of its own) and in the evening again, and the laboratory's in its clean wing and its
-    // containment wing; then the tower's come round again in the same light.
+    // rescue, on floors of its own) and in the evening again, and the laboratory's in its clean wing, its containment
+    // wing and its clean wing again; then the tower's come round again in the same light.
     const Case cases[] = {
         {0, "fff3e3", "b8a898", "levels/tutorial_2"},
         {1, "fff3e3", "b8a898"},
@@ -32,8 +32,9 @@ TEST_F(CampaignLook, EachContractWakesInItsLocationsOwnLight) {
         {5, "f6d2c0", "8a5a5e", "levels/tower_3"},
         {6, "e6fff4", "8fb8ac"},
         {7, "f2f6c8", "7fa65a"},
-        {8, "fff3e3", "b8a898"},
-        {9, "f4f8ff", "a0b2cc"},
+        {8, "e6fff4", "8fb8ac"},
+        {9, "fff3e3", "b8a898"},
+        {10, "f4f8ff", "a0b2cc"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pack);
