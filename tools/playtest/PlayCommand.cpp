@@ -46,7 +46,8 @@ nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
     const Scene* wonIn = nullptr;
     int wins = 0;
     const auto movedOn = [&] { return wonIn && Scenes::Active().Get() != wonIn; };
-    while ((player.LevelsWon() < options.levels || !movedOn()) && played < limit) {
+    // The first error fails the run whatever comes after, and a floor that did not load would only idle to the limit.
+    while ((player.LevelsWon() < options.levels || !movedOn()) && played < limit && session.Errors() == 0) {
         player.Frame(Session::frameTime);
         session.Step();
         ++played;
@@ -61,8 +62,9 @@ nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
     }
     player.Lift();
     if (player.LevelsWon() < options.levels || !movedOn()) {
-        session.Fail(fmt::format("playtest play won {} of {} levels in {} frames, and was last in {}",
-                                 player.LevelsWon(), options.levels, played, Scenes::Active()->Path()));
+        session.Fail(fmt::format("playtest play won {} of {} levels in {} frames, and was last in {}{}",
+                                 player.LevelsWon(), options.levels, played, Scenes::Active()->Path(),
+                                 session.Errors() > 0 ? ", where it stopped at the first error" : ""));
     }
     return {{"levels_won", player.LevelsWon()},
             {"deaths", player.Deaths()},
