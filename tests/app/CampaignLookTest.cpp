@@ -29,7 +29,7 @@ TEST_F(CampaignLook, EachContractWakesInItsLocationsOwnLight) {
         {2, "f4f8ff", "a0b2cc"},
         {3, "f6d2c0", "8a5a5e"},
         {4, "d8e4e2", "3f6466", "levels/rescue_2"},
-        {5, "f6d2c0", "8a5a5e", "levels/tower_3"},
+        {5, "f6d2c0", "8a5a5e", "levels/hotel_kitchen"},
         {6, "e6fff4", "8fb8ac"},
         {7, "f2f6c8", "7fa65a"},
         {8, "e6fff4", "8fb8ac"},
