@@ -9,9 +9,12 @@
 #include "app/Register.h"
 #include "app/WakeOrder.h"
 #include "combat/Damageable.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "flow/exits/LevelEndNode.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelStart.h"
@@ -156,6 +159,27 @@ Flow:
             if (entry["event"] == event) lines.push_back(std::move(entry));
         }
         return lines;
+    }
+
+    /// Plays until the object at the end of the path is shown and its button can be pressed, then taps its middle.
+    bool TapWhenReady(std::string_view path, float timeout = 8) {
+        Ref<Button> button;
+        const bool ready = PlayUntil(
+            [&] {
+                const Ref<SceneObject> object = FindObject(path);
+                button = object ? object->GetComponent<Button>() : nullptr;
+                return button && button->GetObject().IsActive() && button->IsEnabled() && button->IsInteractable();
+            },
+            timeout);
+        if (!ready) return false;
+        // Let a popping button settle before the tap, as a player's eye would.
+        Play(0.5f);
+        const auto corners = button->GetComponent<RectTransform>()->WorldCorners();
+        Input::PressFinger(0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        Step();
+        Input::ReleaseFinger(0);
+        Step();
+        return true;
     }
 };
 

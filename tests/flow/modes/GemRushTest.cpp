@@ -105,26 +105,6 @@ Flow:
 
     static int Balance() { return Prefs::GetInt("G_Money", 0); }
 
-    /// Taps the middle of the button at the end of the path once it can be pressed.
-    bool TapWhenReady(std::string_view path, float timeout = 8) {
-        Ref<Button> button;
-        const bool ready = PlayUntil(
-            [&] {
-                const Ref<SceneObject> object = FindObject(path);
-                button = object ? object->GetComponent<Button>() : nullptr;
-                return button && button->GetObject().IsActive() && button->IsEnabled() && button->IsInteractable();
-            },
-            timeout);
-        if (!ready) return false;
-        Play(0.7f);
-        const auto corners = button->GetComponent<RectTransform>()->WorldCorners();
-        Input::PressFinger(0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
-        Step();
-        Input::ReleaseFinger(0);
-        Step();
-        return true;
-    }
-
     /// The numbers that the screen's amount shows from now until it closes, each once, in order.
     std::vector<std::string> ShownUntilClosed(float timeout = 4) {
         std::vector<std::string> shown;
