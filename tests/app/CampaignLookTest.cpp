@@ -20,21 +20,23 @@ TEST_F(CampaignLook, EachContractWakesInItsLocationsOwnLight) {
         /// The contract's second floor.
         const char* scene = "levels/tower_2";
     };
-    // The tutorial, then the tower's contracts in the morning and at noon, the hotel's in the evening, at night (its
-    // rescue, on floors of its own) and in the evening again, and the laboratory's in its clean wing, its containment
-    // wing and its clean wing again; then the tower's come round again in the same light.
+    // The tutorial, then the tower's contracts in the morning, at noon and at dusk, the hotel's in the evening, at
+    // night (its rescue, on floors of its own) and in the evening again, and the laboratory's in its clean wing, its
+    // containment wing and its clean wing again; then the tower's come round again in the same light.
     const Case cases[] = {
         {0, "fff3e3", "b8a898", "levels/tutorial_2"},
         {1, "fff3e3", "b8a898"},
         {2, "f4f8ff", "a0b2cc"},
-        {3, "f6d2c0", "8a5a5e"},
-        {4, "d8e4e2", "3f6466", "levels/rescue_2"},
-        {5, "f6d2c0", "8a5a5e", "levels/hotel_kitchen"},
-        {6, "e6fff4", "8fb8ac"},
-        {7, "f2f6c8", "7fa65a"},
-        {8, "e6fff4", "8fb8ac"},
-        {9, "fff3e3", "b8a898"},
-        {10, "f4f8ff", "a0b2cc"},
+        {3, "f6e0e4", "b09ab4"},
+        {4, "f6d2c0", "8a5a5e"},
+        {5, "d8e4e2", "3f6466", "levels/rescue_2"},
+        {6, "f6d2c0", "8a5a5e", "levels/hotel_kitchen"},
+        {7, "e6fff4", "8fb8ac"},
+        {8, "f2f6c8", "7fa65a"},
+        {9, "e6fff4", "8fb8ac"},
+        {10, "fff3e3", "b8a898"},
+        {11, "f4f8ff", "a0b2cc"},
+        {12, "f6e0e4", "b09ab4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pack);
