@@ -147,6 +147,7 @@ TEST_F(GuardStories, AShieldGuardShrugsOffHitsFromTheFrontAndItsRifleHitsAtOnce)
     const float before = stats->Health();
     ASSERT_TRUE(PlayUntil([&] { return stats->Health() < before; }, 5));
     EXPECT_EQ(guard->Current(), guard->GetShooting());
+    Play(0.5f);
     EXPECT_THAT(Get("Shield")->LocalPosition(), IsNear(Vec3(0.05f, 0.95f, 0.5f), 0.01f)) << "raised to fight";
 
     hitPoints->DoDamage(1, {0, 0, 1}, {0, 0, -1});

@@ -66,6 +66,14 @@ nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
                                  player.LevelsWon(), options.levels, played, Scenes::Active()->Path(),
                                  session.Errors() > 0 ? ", where it stopped at the first error" : ""));
     }
+    nlohmann::json contracts = nlohmann::json::array();
+    for (const TouchPlayer::ContractPlay& contract : player.Contracts()) {
+        contracts.push_back({{"contract", contract.contract},
+                             {"levels_won", contract.levelsWon},
+                             {"deaths", contract.deaths},
+                             {"lowest_health", contract.lowestHealth < 1e9f ? contract.lowestHealth : 0.f},
+                             {"money", contract.money}});
+    }
     return {{"levels_won", player.LevelsWon()},
             {"deaths", player.Deaths()},
             {"ways_out", player.WaysOut()},
@@ -73,6 +81,7 @@ nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
             {"bosses", player.Bosses()},
             {"hostages_out", player.HostagesOut()},
             {"helicopter_flights", player.HelicopterFlights()},
+            {"contracts", contracts},
             {"peak_rss_mb", PeakRssMegabytes()},
             {"state_hash", fmt::format("{:016x}", StateHash())}};
 }

@@ -11,11 +11,13 @@
 #include "ai/hostages/HostageAI.h"
 #include "ai/senses/ConeTargetingFSM.h"
 #include "combat/Damageable.h"
+#include "combat/player/AttackerModule.h"
 #include "combat/player/Character.h"
 #include "combat/player/FloatingJoystick.h"
 #include "combat/player/KeyOnCharacter.h"
 #include "combat/player/PlayerControls2.h"
 #include "combat/player/PlayerStatsHandler.h"
+#include "combat/weapons/WeaponGameplay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Names.h"
 #include "engine/core/Screen.h"
@@ -24,6 +26,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -61,8 +64,8 @@ constexpr float replanEvery = 0.25f;
 constexpr float replanDistance = 0.75f;
 /// A corner counts as reached this near.
 constexpr float cornerReach = 0.35f;
-/// The pistol's reach, and a little less: a guard this near is shot before it can aim.
-constexpr float safeShotDistance = 5.5f;
+/// A guard nearer than the weapon's reach by this much is shot before it can aim.
+constexpr float safeShotMargin = 0.5f;
 /// How long a careful player waits for a cone to turn before going anyway.
 constexpr float patience = 6;
 /// How long a guard is chased before the player turns to other things.
@@ -77,6 +80,8 @@ constexpr float gatherDistance = 3.2f;
 /// A follower counts as caught up within this of the agent, and this much more per place further back in the queue.
 constexpr float followerReach = 1.6f;
 constexpr float followerSpacing = 0.9f;
+/// The saved count of the soft currency.
+constexpr std::string_view moneyKey = "G_Money";
 /// The longest the agent waits for its followers.
 constexpr float gatherPatience = 8;
 
@@ -155,11 +160,18 @@ void TouchPlayer::NoteOutcomes() {
         chosenCage = nullptr;
         goal = Goal::None;
         modeName = LevelManager::instance ? std::string(EnumName(LevelManager::instance->GetGameModeType())) : "";
+        const int contract = LevelManager::instance ? LevelManager::instance->CurrentPack() : 0;
+        if (contracts.empty() || contracts.back().contract != contract) contracts.push_back({.contract = contract});
     }
     const Ref<PlayerStatsHandler>& stats = GameConnector::instance ? GameConnector::PlayerStats() : nullptr;
     const bool dead = stats && stats->Dead();
+    if (stats && !contracts.empty()) {
+        float& lowest = contracts.back().lowestHealth;
+        lowest = std::min(lowest, dead ? 0.f : stats->Health() + stats->Armor());
+    }
     if (dead && !wasDead) {
         ++deaths;
+        if (!contracts.empty()) ++contracts.back().deaths;
         Log::Info("playtest: the agent died in {}", Scenes::Active()->Path());
     }
     wasDead = dead;
@@ -174,6 +186,10 @@ void TouchPlayer::NoteOutcomes() {
     if (!counted && (ends->GameplayEnded() || offerDone) && !dead) {
         counted = true;
         ++levelsWon;
+        if (!contracts.empty()) {
+            ++contracts.back().levelsWon;
+            contracts.back().money = Prefs::GetInt(moneyKey, 0);
+        }
         continuedIn.clear();
         // The rules that the level ran under, which a boss's arena gets from what it holds.
         std::string mode = modeName.empty() ? "Default" : modeName;
@@ -386,6 +402,9 @@ bool TouchPlayer::FollowersBehind(Vec3 agent) const {
 
 bool TouchPlayer::Watched(Vec3 point) const {
     if (!EnemyCollection::instance) return false;
+    const Ref<AttackerModule>& attacker = GameConnector::PlayerAttacker();
+    const float safeShotDistance =
+        attacker && attacker->Weapon() ? attacker->Weapon()->AttackDistance() - safeShotMargin : 0.f;
     for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies()) {
         if (!enemy || !enemy->GetObject().IsActive() || enemy->GetDamageable()->Died()) continue;
         const Ref<ConeTargetingFSM> cone = enemy->GetObject().GetComponent<ConeTargetingFSM>();

@@ -20,6 +20,18 @@ public:
         bool reckless = false;
     };
 
+    /// One contract as it was played.
+    struct ContractPlay {
+        /// Its number in the campaign: 0 is the tutorial's.
+        int contract = 0;
+        int levelsWon = 0;
+        int deaths = 0;
+        /// The least health and armour the agent had left in it.
+        float lowestHealth = 1e9f;
+        /// The gold held when its last level was won.
+        int money = 0;
+    };
+
     explicit TouchPlayer(Options options);
 
     /// Looks, decides and moves the finger for the frame about to be played.
@@ -39,6 +51,8 @@ public:
     int HelicopterFlights() const { return helicopterFlights; }
     /// How the player got back into play after each death: "continue" or "restart".
     const std::vector<std::string>& WaysOut() const { return waysOut; }
+    /// The contracts played, in order.
+    const std::vector<ContractPlay>& Contracts() const { return contracts; }
 
 private:
     enum class Goal { Key, Door, Guard, Hostage, Exit, None };
@@ -108,6 +122,7 @@ private:
     std::map<std::string, int> modes;
     std::map<std::string, int> bosses;
     std::vector<std::string> waysOut;
+    std::vector<ContractPlay> contracts;
 };
 
 } // namespace topfloor

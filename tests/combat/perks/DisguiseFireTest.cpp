@@ -4,7 +4,7 @@
 namespace topfloor {
 namespace {
 
-/// The agent standing in plain view of a rifleman four metres off. At the hardest difficulty he reacts in 0.45 s,
+/// The agent standing in plain view of a rifleman four metres off. At the hardest difficulty he reacts in 0.25 s,
 /// sooner than a disguise lets him.
 class DisguiseFire : public AgentFixture {
 protected:
@@ -29,8 +29,8 @@ TEST_F(DisguiseFire, AGuardHoldsHisFireLongerAgainstAnAgentWhoOwnsTheDisguise) {
     const float disguised = FirstHit(true);
     ASSERT_GT(plain, 0) << "the rifleman never hit the agent";
     ASSERT_GT(disguised, 0);
-    // The guard waits until 0.85 s instead of 0.45 s before his first shot.
-    EXPECT_NEAR(disguised - plain, 0.4f, 0.05f) << plain << " " << disguised;
+    // The guard waits until 0.85 s instead of 0.25 s before his first shot.
+    EXPECT_NEAR(disguised - plain, 0.6f, 0.05f) << plain << " " << disguised;
 }
 
 } // namespace
