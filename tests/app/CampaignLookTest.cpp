@@ -27,7 +27,7 @@ TEST_F(CampaignLook, EachContractWakesInItsLocationsOwnLight) {
         {0, "fff3e3", "b8a898", "levels/tutorial_2"},
         {1, "fff3e3", "b8a898"},
         {2, "f4f8ff", "a0b2cc"},
-        {3, "f6e0e4", "b09ab4"},
+        {3, "f6e0e4", "b09ab4", "levels/office_atrium"},
         {4, "f6d2c0", "8a5a5e"},
         {5, "d8e4e2", "3f6466", "levels/rescue_2"},
         {6, "f6d2c0", "8a5a5e", "levels/hotel_kitchen"},
@@ -36,7 +36,7 @@ TEST_F(CampaignLook, EachContractWakesInItsLocationsOwnLight) {
         {9, "e6fff4", "8fb8ac"},
         {10, "fff3e3", "b8a898"},
         {11, "f4f8ff", "a0b2cc"},
-        {12, "f6e0e4", "b09ab4"},
+        {12, "f6e0e4", "b09ab4", "levels/office_atrium"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pack);
