@@ -198,11 +198,20 @@ void Canvases::Draw() {
         }
         painter->Add(mesh, graphic.MainTexture(), clip);
     }};
-    for (Canvas* canvas : Sorted()) {
-        walker.Walk(canvas->GetObject(), 1, std::nullopt, true, true);
+    Fonts* fonts = Services::Find<Fonts>();
+    const int generation = fonts ? fonts->Generation() : 0;
+    const auto walkAll = [&] {
+        for (Canvas* canvas : Sorted()) walker.Walk(canvas->GetObject(), 1, std::nullopt, true, true);
+    };
+    walkAll();
+    // A text that filled the atlas started it anew, which moved the glyphs of every text laid out before it in this
+    // frame: lay them all out again, once, rather than show them garbled.
+    if (fonts && fonts->Generation() != generation) {
+        painter->Discard();
+        walkAll();
     }
     // The texts above may have drawn new glyphs.
-    if (auto* fonts = Services::Find<Fonts>()) fonts->Upload();
+    if (fonts) fonts->Upload();
     painter->Flush();
 }
 
