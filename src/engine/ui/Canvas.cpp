@@ -85,6 +85,7 @@ void Arrange(SceneObject& object) {
 void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Add("referenceResolution", &Canvas::referenceResolution);
     fields.Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    fields.Add("expand", &Canvas::expand);
     fields.Add("sortingOrder", &Canvas::sortingOrder);
 }
 
@@ -102,6 +103,7 @@ void Canvas::OnDisable() {
 
 float Canvas::ScaleFactor() const {
     const Vec2 ratio = Screen::Size() / glm::max(referenceResolution, Vec2(1));
+    if (expand) return std::min(ratio.x, ratio.y);
     // Blended in logarithms, so that halfway between the axes is as far from doubling as from halving.
     return std::exp(Lerp(std::log(ratio.x), std::log(ratio.y), matchWidthOrHeight));
 }
