@@ -9,6 +9,13 @@
 #include "engine/scene/Transform.h"
 
 namespace topfloor {
+namespace {
+
+/// The whole mix is turned down by this much, so that a busy firefight under the music stays below full scale with
+/// the limiter at rest; the limiter is only for what goes beyond.
+constexpr float mixHeadroom = 0.7f;
+
+} // namespace
 
 struct Speakers::Device {
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> handle{nullptr, alcCloseDevice};
@@ -28,6 +35,7 @@ Speakers::Speakers(Output output) : device(std::make_unique<Device>()) {
     if (device->handle) device->context.reset(alcCreateContext(device->handle.get(), attributes.data()));
     if (device->context) {
         alcMakeContextCurrent(device->context.get());
+        alListenerf(AL_GAIN, mixHeadroom);
     } else {
         device.reset();
         Log::Info("There is no sound device, so the game plays in silence.");

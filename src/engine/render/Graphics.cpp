@@ -65,7 +65,7 @@ void Graphics::Step(Phase phase) {
         return;
     }
     if (phase != Phase::Drawing) return;
-    if (!Services::Find<Window>()) {
+    if (!drawing || !Services::Find<Window>()) {
         queued.clear();
         return;
     }

@@ -50,6 +50,9 @@ public:
     /// Keeps a copy of every frame's picture from now on, read before it is presented, for captures and tests. What
     /// the window holds after presenting may already be an older picture.
     void KeepPictures(bool keep) { keepPictures = keep; }
+    /// While off, frames are played but not drawn: for tools that want only the picture of a later frame. On by
+    /// default.
+    void SetDrawing(bool on) { drawing = on; }
     /// The last frame's picture as RGBA rows from the top down; empty unless pictures are kept.
     const std::vector<std::uint8_t>& LastPicture() const { return picture; }
 
@@ -94,6 +97,7 @@ private:
     Ref<RenderTexture> reducedTarget;
     Ref<Mesh> screenQuad;
     bool keepPictures = false;
+    bool drawing = true;
 };
 
 } // namespace topfloor

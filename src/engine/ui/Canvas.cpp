@@ -85,6 +85,7 @@ void Arrange(SceneObject& object) {
 void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Add("referenceResolution", &Canvas::referenceResolution);
     fields.Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    fields.Add("expand", &Canvas::expand);
     fields.Add("sortingOrder", &Canvas::sortingOrder);
 }
 
@@ -102,6 +103,7 @@ void Canvas::OnDisable() {
 
 float Canvas::ScaleFactor() const {
     const Vec2 ratio = Screen::Size() / glm::max(referenceResolution, Vec2(1));
+    if (expand) return std::min(ratio.x, ratio.y);
     // Blended in logarithms, so that halfway between the axes is as far from doubling as from halving.
     return std::exp(Lerp(std::log(ratio.x), std::log(ratio.y), matchWidthOrHeight));
 }
@@ -198,11 +200,20 @@ void Canvases::Draw() {
         }
         painter->Add(mesh, graphic.MainTexture(), clip);
     }};
-    for (Canvas* canvas : Sorted()) {
-        walker.Walk(canvas->GetObject(), 1, std::nullopt, true, true);
+    Fonts* fonts = Services::Find<Fonts>();
+    const int generation = fonts ? fonts->Generation() : 0;
+    const auto walkAll = [&] {
+        for (Canvas* canvas : Sorted()) walker.Walk(canvas->GetObject(), 1, std::nullopt, true, true);
+    };
+    walkAll();
+    // A text that filled the atlas started it anew, which moved the glyphs of every text laid out before it in this
+    // frame: lay them all out again, once, rather than show them garbled.
+    if (fonts && fonts->Generation() != generation) {
+        painter->Discard();
+        walkAll();
     }
     // The texts above may have drawn new glyphs.
-    if (auto* fonts = Services::Find<Fonts>()) fonts->Upload();
+    if (fonts) fonts->Upload();
     painter->Flush();
 }
 

@@ -35,6 +35,9 @@ private:
     Vec2 referenceResolution{1080, 1920};
     /// 0 scales with the screen's width, 1 with its height, and between them a blend.
     float matchWidthOrHeight = 0;
+    /// Scales so that the whole reference resolution lies on the screen, whatever its shape, and the spare room goes
+    /// to the longer way: a layout made for one shape then fits taller and wider ones. The blend above is unused.
+    bool expand = false;
     int sortingOrder = 0;
 };
 

@@ -22,6 +22,12 @@ public:
     int DrawCalls() const { return drawCalls; }
     /// Starts counting a new frame's draws.
     void BeginFrame() { drawCalls = 0; }
+    /// Drops what was added since the last flush, undrawn.
+    void Discard() {
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+    }
 
 private:
     struct Batch {

@@ -21,6 +21,8 @@ void UIKillText::Awake() {
 
 void UIKillText::PlaceText(const std::string& text, Color color, bool big) {
     const float now = Time::Unscaled();
+    // A word may come before the display has first been shown, and so before Awake.
+    textsTime.resize(texts.size(), 0);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (textsTime[i] + reuseTime >= now || !texts[i]) continue;
         textsTime[i] = now;

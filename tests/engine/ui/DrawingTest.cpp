@@ -1,5 +1,6 @@
 #include "InterfaceTest.h"
 #include "engine/render/Material.h"
+#include "engine/text/Fonts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -93,6 +94,40 @@ TEST_F(Drawing, LatinChineseAndCyrillicShareOneLineWithAnOutline) {
     // The fill's yellow and the outline's dark blue are both there.
     EXPECT_GT(CountPixels([](glm::u8vec4 c) { return c.r > 200 && c.g > 160 && c.b < 120; }), 300);
     EXPECT_GT(CountPixels([](glm::u8vec4 c) { return c.b > 70 && c.r < 60; }), 300);
+}
+
+TEST_F(Drawing, TextsLaidOutBeforeTheGlyphAtlasFillsKeepTheirGlyphsInThatFrame) {
+    LoadScene(R"(
+        - name: Screen
+          RectTransform: {}
+          Canvas: {referenceResolution: [256, 256]}
+          children:
+            - {name: First, RectTransform: {anchorMin: [0, 0.75], anchorMax: 1, sizeDelta: 0},
+               Text: {text: HI, fontSize: 50, alignment: MiddleCenter, wrap: false}}
+            - {name: Second, RectTransform: {anchorMin: 0, anchorMax: [1, 0.5], sizeDelta: [4000, 0]},
+               Text: {text: '', fontSize: 200, wrap: false}}
+    )");
+    Step();
+    Draw();
+    const auto firstAsDrawn = [this] {
+        std::vector<glm::u8vec4> pixels;
+        for (int y = 192; y < 256; ++y) {
+            for (int x = 0; x < 256; ++x) pixels.push_back(PixelAt(x, y));
+        }
+        return pixels;
+    };
+    const std::vector<glm::u8vec4> alone = firstAsDrawn();
+
+    // Big glyphs take most of the atlas, and the second text's own then do not fit beside them: the atlas starts anew
+    // after the first text was laid out in the frame.
+    Fonts& fonts = Use<Fonts>();
+    const int generation = fonts.Generation();
+    for (char32_t character = U'\u5000'; character < U'\u500e'; ++character) fonts.Glyph(character, 200);
+    ASSERT_EQ(fonts.Generation(), generation);
+    Get<Text>("Second")->SetText("的一是不了人我在有他这为之大");
+    Draw();
+    ASSERT_NE(fonts.Generation(), generation);
+    EXPECT_EQ(firstAsDrawn(), alone);
 }
 
 TEST_F(Drawing, ASlicedSpriteFromSvgKeepsItsBordersWhenStretched) {

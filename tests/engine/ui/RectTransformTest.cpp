@@ -55,6 +55,22 @@ TEST_F(RectTransforms, AnchorsAndPivotPlaceRectanglesOnScreensOfTwoShapes) {
     }
 }
 
+TEST_F(RectTransforms, AnExpandingCanvasHoldsTheWholeReferenceOnEveryShapeOfPhone) {
+    LoadScene("[{name: Screen, RectTransform: {}, Canvas: {expand: true}}]");
+    const std::pair<glm::ivec2, Vec2> cases[] = {
+        {{540, 960}, {1080, 1920}},  // 9:16, the reference's own shape
+        {{540, 1260}, {1080, 2520}}, // 9:21 gains height
+        {{720, 960}, {1440, 1920}},  // 3:4 gains width
+    };
+    for (const auto& [screen, size] : cases) {
+        SCOPED_TRACE(screen.y);
+        UseScreen(screen.x, screen.y);
+        Step();
+        EXPECT_THAT(Get<Canvas>("Screen")->Size(), IsNear2(size));
+        EXPECT_THAT(ScreenRect("Screen").size, IsNear2(Vec2(screen)));
+    }
+}
+
 TEST_F(RectTransforms, MovingTheTransformMovesTheAnchoredPosition) {
     UseScreen(1080, 1920);
     Step();

@@ -102,6 +102,16 @@ TEST_F(GameMenu, KillWordsTakeTurnsOnTheirLabelsAndAreDroppedWhenAllAreBusy) {
     EXPECT_THAT(WordsShown(), testing::ElementsAre("AGAIN"));
 }
 
+TEST_F(GameMenu, AKillWordBeforeTheDisplayFirstShowsWaitsForAFreeLabel) {
+    LoadScene(R"([{name: Canvas, RectTransform: {}, Canvas: {referenceResolution: [1080, 1920]},
+                   children: [{template: hud/game_menu, active: false}]}])");
+    Get<UIGameMenu>("GameMenu")->ShowComboKillWord("EARLY", {1, 0, 0, 1}, true);
+    Named("GameMenu").SetActive(true);
+    Play(2.1f);
+    Get<UIGameMenu>("GameMenu")->ShowComboKillWord("LATER", {1, 0, 0, 1}, true);
+    EXPECT_THAT(WordsShown(), testing::ElementsAre("LATER"));
+}
+
 TEST_F(GameMenu, AKillFlashesTheScreenUnlessTheLastFlashIsStillFading) {
     const Ref<Image> flash = Get<Image>("Flash");
     menu->FlashScreen();

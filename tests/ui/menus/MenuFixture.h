@@ -69,7 +69,7 @@ Flow:
             {name: Timers, SingletonTimer: {}},
             {name: Audio, AudioManager: {audioPack: test/pack}, MusicPlayer: {}, IngameSettings: {}, SingletonHaptic: {},
              children: [{name: E0, AudioSource: {}, AudioEmitter: {}}, {name: E1, AudioSource: {}, AudioEmitter: {}}]},
-            {name: Canvas, RectTransform: {}, Canvas: {referenceResolution: [1080, 1920], matchWidthOrHeight: 0.5},
+            {name: Canvas, RectTransform: {}, Canvas: {referenceResolution: [1080, 1920], expand: true},
              children: [)" +
                   screens + "]}" + (others.empty() ? "" : ", " + others) + "]");
         Step();

@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/hud/UIBossFightLabel.h"
+#include "ui/hud/UIGameMenu.h"
 #include "ui/menus/MenuFixture.h"
 #include "ui/menus/UIBossKillScreen.h"
 #include "ui/menus/UIDeathScreen.h"
@@ -8,6 +10,7 @@
 #include "ui/menus/UIPauseScreen.h"
 #include "ui/menus/UIRateUsScreen.h"
 #include "ui/menus/UISettings.h"
+#include "ui/rewards/UIGemRushScreen.h"
 
 namespace topfloor {
 namespace {
@@ -51,6 +54,19 @@ TEST_P(MenusLook, EveryScreenFitsThePhone) {
         {"logo", "{template: ui/menus/logo}", [] {}},
         {"death", "{template: ui/menus/death_screen}", [] { Get<UIDeathScreen>("DeathScreen")->Appear(); },
          levelObjects},
+        {"hud",
+         "{template: hud/game_menu}, {template: hud/level_progress}, {template: hud/boss_bar, active: true}, "
+         "{template: hud/currency_counter}",
+         [] { Get<UIGameMenu>("GameMenu")->Appear(); }, levelObjects},
+        {"boss-label", "{template: hud/boss_label}",
+         [] {
+             Get<UIBossFightLabel>("BossLabel")->Init(UIBossFightLabel::BossType::GemHoarder, "特雷弗.布雷维斯");
+             Get<UIBossFightLabel>("BossLabel")->Appear();
+         }},
+        {"gem-rush",
+         "{template: hud/currency_counter}, {template: ui/rewards/gem_rush, overrides: {Coins: {UICurrencyAdder2D: "
+         "{currencyNode: CurrencyCounter/Panel}}}}",
+         [] { Get<UIGemRushScreen>("GemRush")->Appear(240); }},
         {"last-chance", "{template: ui/menus/death_screen}",
          [] {
              Get<UIDeathScreen>("DeathScreen")->Appear();
