@@ -36,8 +36,9 @@ double PeakRssMegabytes() {
 nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
     TouchPlayer player({.reckless = options.reckless});
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
-    const long long limit =
-        static_cast<long long>((secondsToStart + secondsPerLevel * options.levels) / Session::frameTime);
+    // The first level may take the start's time too; each later one its own share from the last win.
+    const long long framesPerLevel = static_cast<long long>(secondsPerLevel / Session::frameTime);
+    long long limit = static_cast<long long>(secondsToStart / Session::frameTime) + framesPerLevel;
     float sinceShot = 0;
     int shots = 0;
     long long played = 0;
@@ -54,6 +55,7 @@ nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
         if (player.LevelsWon() != wins) {
             wins = player.LevelsWon();
             wonIn = Scenes::Active().Get();
+            limit = played + framesPerLevel;
         }
         if (!options.shots.empty() && (sinceShot += Session::frameTime) >= secondsBetweenShots) {
             sinceShot = 0;
@@ -62,8 +64,8 @@ nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
     }
     player.Lift();
     if (player.LevelsWon() < options.levels || !movedOn()) {
-        session.Fail(fmt::format("playtest play won {} of {} levels in {} frames, and was last in {}{}",
-                                 player.LevelsWon(), options.levels, played, Scenes::Active()->Path(),
+        session.Fail(fmt::format("playtest play won {} of {} levels in {} frames, and was last in {}, {}{}",
+                                 player.LevelsWon(), options.levels, played, Scenes::Active()->Path(), player.Doing(),
                                  session.Errors() > 0 ? ", where it stopped at the first error" : ""));
     }
     nlohmann::json contracts = nlohmann::json::array();

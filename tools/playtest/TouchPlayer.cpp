@@ -68,6 +68,11 @@ constexpr float cornerReach = 0.35f;
 constexpr float safeShotMargin = 0.5f;
 /// How long a careful player waits for a cone to turn before going anyway.
 constexpr float patience = 6;
+/// A reckless player heads this far in front of a guard while it is further off than `frontApproach`.
+constexpr float frontDistance = 2;
+constexpr float frontApproach = 3.5f;
+/// How long a careful player goes on regardless once its patience has run out.
+constexpr float boldness = 3;
 /// How long a guard is chased before the player turns to other things.
 constexpr float chaseLimit = 15;
 /// Progress less than this in `stuckTime` counts as being stuck, which a short push in another direction cures.
@@ -110,6 +115,12 @@ std::string Lower(std::string text) {
 
 Vec2 Flat(Vec3 v) {
     return {v.x, v.z};
+}
+
+/// A direction laid flat on the floor, at its full length.
+Vec3 Flat3(Vec3 v) {
+    const Vec2 flat = Flat(v);
+    return Length(flat) < 1e-4f ? Vec3(0) : Vec3(flat.x, 0, flat.y) / Length(flat);
 }
 
 /// The middle of a button on the screen, when a tap there would reach it and nothing above it.
@@ -236,6 +247,12 @@ void TouchPlayer::Frame(float deltaTime) {
     }
 }
 
+std::string TouchPlayer::Doing() const {
+    constexpr std::array names = {"the key", "a door", "a guard", "a hostage", "the exit", "nothing"};
+    return fmt::format("heading for {} at ({:.1f}, {:.1f}) from ({:.1f}, {:.1f})", names[static_cast<int>(goal)],
+                       lastTarget.x, lastTarget.z, lastAgent.x, lastAgent.z);
+}
+
 void TouchPlayer::Lift() {
     if (fingerDown) Input::ReleaseFinger(steeringFinger);
     fingerDown = false;
@@ -342,7 +359,10 @@ TouchPlayer::Goal TouchPlayer::Choose(Vec3 agent, Vec3& target) {
         }
         if (found) {
             if (found != chosenGuard) chosenGuard = found, guardTime = 0;
-            target = found->GetTransform().Position();
+            const Transform& guard = found->GetTransform();
+            target = guard.Position();
+            // A reckless player comes at a guard from where it looks, not round its back.
+            if (options.reckless && nearest > frontApproach) target += Flat3(guard.Forward()) * frontDistance;
             return Goal::Guard;
         }
     }
@@ -419,6 +439,8 @@ void TouchPlayer::Steer(float deltaTime) {
     const Vec3 agent = GameConnector::Player()->GetTransform().Position();
     Vec3 target{};
     const Goal chosen = Choose(agent, target);
+    lastAgent = agent;
+    lastTarget = target;
     if (chosen != goal) corners.clear();
     goal = chosen;
     if (goal == Goal::None) {
@@ -465,13 +487,16 @@ void TouchPlayer::Steer(float deltaTime) {
         nudge = Vec2(-direction.y, direction.x) * ((levelsWon + deaths) % 2 == 0 ? 1.f : -1.f);
     }
 
-    if (!options.reckless) {
-        // A careful player lets a cone sweep past before stepping into it, unless already seen.
+    if (!options.reckless && (bold -= deltaTime) <= 0) {
+        // A careful player lets a cone sweep past before stepping into it, unless already seen; one that has waited
+        // its patience out goes on for a while without stopping again.
         const Vec3 ahead = agent + Vec3(direction.x, 0, direction.y) * 1.2f;
-        if (!Watched(agent) && Watched(ahead) && waiting < patience) {
-            waiting += deltaTime;
-            Lift();
-            return;
+        if (!Watched(agent) && Watched(ahead)) {
+            if ((waiting += deltaTime) < patience) {
+                Lift();
+                return;
+            }
+            bold = boldness;
         }
     }
     waiting = 0;

@@ -51,6 +51,8 @@ public:
     int HelicopterFlights() const { return helicopterFlights; }
     /// How the player got back into play after each death: "continue" or "restart".
     const std::vector<std::string>& WaysOut() const { return waysOut; }
+    /// What the player was last doing in play, in words: what it headed for, where, and from where.
+    std::string Doing() const;
     /// The contracts played, in order.
     const std::vector<ContractPlay>& Contracts() const { return contracts; }
 
@@ -102,12 +104,16 @@ private:
     float replanIn = 0;
     Vec3 plannedFor{1e9f};
     Goal goal = Goal::None;
+    Vec3 lastAgent{0};
+    Vec3 lastTarget{0};
     const void* chosenGuard = nullptr;
     const void* chosenCage = nullptr;
     /// How long the present guard or cage has been gone for.
     float guardTime = 0;
     std::vector<const void*> givenUp;
     float waiting = 0;
+    /// While above zero, the careful player does not stop for cones.
+    float bold = 0;
     /// How long the agent has stood short of the exit for its followers.
     float gathering = 0;
     Vec3 lastProgressAt{0};
