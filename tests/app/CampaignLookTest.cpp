@@ -29,7 +29,7 @@ TEST_F(CampaignLook, EachContractWakesInItsLocationsOwnLight) {
         {2, "f4f8ff", "a0b2cc"},
         {3, "f6e0e4", "b09ab4", "levels/office_atrium"},
         {4, "f6d2c0", "8a5a5e"},
-        {5, "d8e4e2", "3f6466", "levels/rescue_2"},
+        {5, "d8e4e2", "3f6466", "levels/rescue_pool"},
         {6, "f6d2c0", "8a5a5e", "levels/hotel_kitchen"},
         {7, "e6fff4", "8fb8ac"},
         {8, "f2f6c8", "7fa65a"},
