@@ -10,7 +10,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "flow/FloorPlan.h"
+#include "flow/camera/CameraController2.h"
 #include "flow/levels/LevelManager.h"
+#include "framework/ShakeTransform.h"
 #include "ui/contracts/UINewBossKillScreen.h"
 #include "ui/hud/UIGameMenu.h"
 #include "ui/menus/UIBossKillScreen.h"
@@ -32,6 +36,8 @@ namespace {
 constexpr float secondsBeforePicture = 1;
 /// Long enough for the slowest screen to have revealed all its parts.
 constexpr float secondsOfReveal = 3;
+/// How much room the picture from above leaves round the plan.
+constexpr float overheadMargin = 1.08f;
 /// The office tower's first contract, as the save counts contracts.
 constexpr int officeContract = 1;
 /// The gold that the gem rush's takings screen counts.
@@ -168,6 +174,30 @@ void Capture(Session& session, const std::filesystem::path& file) {
     CaptureScreen(file);
 }
 
+/// Takes the level's camera from its follower and lifts it over the middle of the floor plan, looking straight down
+/// with the start at the foot of the picture, high enough for the whole plan; the interface is put away.
+bool LookFromAbove() {
+    const Ref<FloorPlan> plan = FindComponent<FloorPlan>();
+    const Ref<CameraController2> follower = CameraController2::instance;
+    const Ref<Camera> camera = follower ? follower->GetComponentInChildren<Camera>() : Camera::Main();
+    if (!plan || !camera) return false;
+    if (follower) follower->SetEnabled(false);
+    if (const Ref<ShakeTransform> shake = camera->GetComponent<ShakeTransform>()) shake->SetEnabled(false);
+    for (const Ref<Canvas>& canvas : FindComponents<Canvas>()) canvas->SetEnabled(false);
+    // The plan's first and last cells' centres span it, short of half a cell at each side.
+    const Vec3 first = plan->CellCentre(0, 0);
+    const Vec3 last = plan->CellCentre(plan->Columns() - 1, plan->Rows() - 1);
+    const float cell = plan->Columns() > 1 ? plan->CellCentre(1, 0).x - first.x : 1.f;
+    const float width = last.x - first.x + cell;
+    const float depth = last.z - first.z + cell;
+    const float halfTan = std::tan(glm::radians(camera->FieldOfView()) / 2);
+    const float height = std::max(depth / 2 / halfTan, width / 2 / (halfTan * camera->Aspect())) * overheadMargin;
+    Transform& view = camera->GetTransform();
+    view.SetPosition((first + last) / 2.f + Vec3(0, height, 0));
+    view.SetEulerAngles({90, 0, 0});
+    return true;
+}
+
 std::string FileOf(std::string_view kind, const std::string& name) {
     std::string file = fmt::format("{}-{}.png", kind, name);
     std::ranges::replace(file, '/', '-');
@@ -191,6 +221,11 @@ nlohmann::json RunGallery(Session& session, const std::filesystem::path& folder)
             const std::string file = FileOf(kind, name);
             Capture(session, folder / file);
             pictures.push_back(file);
+            if (kind == "levels" && LookFromAbove()) {
+                const std::string above = FileOf("above", name);
+                Capture(session, folder / above);
+                pictures.push_back(above);
+            }
         }
     }
 
