@@ -5,6 +5,8 @@
 #include <cctype>
 #include <utility>
 
+#include <fmt/ranges.h>
+
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyFSM.h"
 #include "ai/bosses/BossBaseFSM.h"
@@ -167,6 +169,7 @@ void TouchPlayer::NoteOutcomes() {
         wasDead = false;
         corners.clear();
         givenUp.clear();
+        chased.clear();
         chosenGuard = nullptr;
         chosenCage = nullptr;
         goal = Goal::None;
@@ -249,8 +252,18 @@ void TouchPlayer::Frame(float deltaTime) {
 
 std::string TouchPlayer::Doing() const {
     constexpr std::array names = {"the key", "a door", "a guard", "a hostage", "the exit", "nothing"};
-    return fmt::format("heading for {} at ({:.1f}, {:.1f}) from ({:.1f}, {:.1f})", names[static_cast<int>(goal)],
-                       lastTarget.x, lastTarget.z, lastAgent.x, lastAgent.z);
+    std::string doing =
+        fmt::format("last heading for {} at ({:.1f}, {:.1f}) from ({:.1f}, {:.1f})", names[static_cast<int>(goal)],
+                    lastTarget.x, lastTarget.z, lastAgent.x, lastAgent.z);
+    if (InPlay()) return doing;
+    // Out of play: what a person would see to tap.
+    std::vector<std::string> buttons;
+    for (const Ref<Button>& button : FindComponents<Button>()) {
+        if (button->IsEnabled() && button->IsInteractable() && TapPoint(*button))
+            buttons.push_back(button->GetObject().Path());
+    }
+    return fmt::format("{}, out of play with {} on the screen", doing,
+                       buttons.empty() ? std::string("no button") : fmt::format("{}", fmt::join(buttons, ", ")));
 }
 
 void TouchPlayer::Lift() {
@@ -358,7 +371,7 @@ TouchPlayer::Goal TouchPlayer::Choose(Vec3 agent, Vec3& target) {
             if (distance < nearest) nearest = distance, found = enemy.Get();
         }
         if (found) {
-            if (found != chosenGuard) chosenGuard = found, guardTime = 0;
+            chosenGuard = found;
             const Transform& guard = found->GetTransform();
             target = guard.Position();
             // A reckless player comes at a guard from where it looks, not round its back.
@@ -379,7 +392,7 @@ TouchPlayer::Goal TouchPlayer::Choose(Vec3 agent, Vec3& target) {
         if (distance < nearestCage) nearestCage = distance, target = at, cage = hostage.Get();
     }
     if (cage) {
-        if (cage != chosenCage) chosenCage = cage, guardTime = 0;
+        chosenCage = cage;
         return Goal::Hostage;
     }
     chosenCage = nullptr;
@@ -447,13 +460,13 @@ void TouchPlayer::Steer(float deltaTime) {
         Lift();
         return;
     }
-    if (goal == Goal::Guard && (guardTime += deltaTime) > chaseLimit) {
+    if (goal == Goal::Guard && (chased[chosenGuard] += deltaTime) > chaseLimit) {
         Log::Info("playtest: leaving a guard that could not be reached");
         givenUp.push_back(chosenGuard);
         chosenGuard = nullptr;
         return;
     }
-    if (goal == Goal::Hostage && (guardTime += deltaTime) > chaseLimit) {
+    if (goal == Goal::Hostage && (chased[chosenCage] += deltaTime) > chaseLimit) {
         Log::Info("playtest: leaving a hostage that could not be reached");
         givenUp.push_back(chosenCage);
         chosenCage = nullptr;

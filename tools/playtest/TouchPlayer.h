@@ -108,8 +108,8 @@ private:
     Vec3 lastTarget{0};
     const void* chosenGuard = nullptr;
     const void* chosenCage = nullptr;
-    /// How long the present guard or cage has been gone for.
-    float guardTime = 0;
+    /// How long each guard or cage of the level has been gone for, over all the times it was chosen.
+    std::map<const void*, float> chased;
     std::vector<const void*> givenUp;
     float waiting = 0;
     /// While above zero, the careful player does not stop for cones.
