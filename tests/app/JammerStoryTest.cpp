@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "ai/alarm/AlertCamera.h"
@@ -28,11 +29,14 @@ protected:
 TEST_F(JammerStory, TheSecurityCameraGoesDarkWhileTheAgentIsNearAndWatchesAgainOnceItHasGone) {
     ASSERT_TRUE(StartGameAt("levels/tower_3"));
     ASSERT_TRUE(PlayUntil([] { return LevelStart::instance && LevelStart::instance->GameStarted(); }, 3));
-    const auto cameras = FindComponents<AlertCamera>();
-    ASSERT_EQ(cameras.size(), 1u);
-    const Ref<AlertCamera> camera = cameras.front();
     const Ref<Character> agent = GameConnector::Player();
     const Vec3 start = agent->GetTransform().Position();
+    // The floor has a camera over its first corridor and another over the aisle beyond: the first one is watched.
+    const auto cameras = FindComponents<AlertCamera>();
+    ASSERT_EQ(cameras.size(), 2u);
+    const Ref<AlertCamera> camera = *std::ranges::min_element(cameras, {}, [&](const Ref<AlertCamera>& each) {
+        return glm::distance(each->GetTransform().Position(), start);
+    });
     Play(0.5f);
     EXPECT_TRUE(camera->Active()) << "far from the agent it watches";
 
