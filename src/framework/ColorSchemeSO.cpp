@@ -87,7 +87,7 @@ SchemeValue Element::GetData(int elementN) {
     SchemeValue value;
     WithKind(kind, [&](auto k) {
         auto& list = ListOf<k()>(*this);
-        int& cursor = cursors[k()];
+        int& cursor = Cursor(k());
         if (cursor >= 0 && static_cast<std::size_t>(cursor) < list.size()) {
             value.template emplace<k() + 1>(list[cursor]);
         }
@@ -100,7 +100,7 @@ void Element::SetData(int elementN, const SchemeValue& obj, bool setToPrevElemen
     const int kind = Kind(elementN);
     WithKind(kind, [&](auto k) {
         auto& list = ListOf<k()>(*this);
-        int& cursor = cursors[k()];
+        int& cursor = Cursor(k());
         const int at = setToPrevElement ? cursor - 1 : cursor++;
         if (at < 0) return;
         if (static_cast<std::size_t>(at) >= list.size()) list.resize(at + 1);
@@ -111,6 +111,18 @@ void Element::SetData(int elementN, const SchemeValue& obj, bool setToPrevElemen
             list[at] = {};
         }
     });
+}
+
+int& Element::Cursor(int kind) {
+    switch (kind) {
+        case Pattern::colorKind: return nColor;
+        case Pattern::floatKind: return nFloat;
+        case Pattern::intKind: return nInt;
+        case Pattern::textureKind: return nTexture;
+        case Pattern::materialKind: return nMaterial;
+        case Pattern::spriteKind: return nSprite;
+        default: return nGradient;
+    }
 }
 
 const RefConnector* Element::Connector() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,7 @@ public:
         static void Describe(Fields<ConfigurationElement>& fields);
 
         void SetPattern(Ref<ColorSchemePattern> pattern) { myPattern = std::move(pattern); }
-        void ResetCounters() { cursors.fill(0); }
+        void ResetCounters() { nColor = nFloat = nInt = nTexture = nMaterial = nSprite = nGradient = 0; }
         /// Gives each list one default value for every element of its kind.
         void SetAllArrays();
         /// Whether each list is as long as the pattern has elements of its kind.
@@ -63,8 +62,17 @@ public:
         std::size_t Count(int kind) const;
         const RefConnector* Connector() const;
 
-        /// Where each kind's list is read or written next, while applying or capturing.
-        std::array<int, ColorSchemePattern::kindCount> cursors{};
+        /// Where a kind's list is read or written next.
+        int& Cursor(int kind);
+
+        // Where each kind's list is read or written next, while applying or capturing.
+        int nColor = 0;
+        int nFloat = 0;
+        int nInt = 0;
+        int nTexture = 0;
+        int nMaterial = 0;
+        int nSprite = 0;
+        int nGradient = 0;
     };
 
     /// One pattern and the targets that it is applied to.

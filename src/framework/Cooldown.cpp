@@ -11,9 +11,10 @@ Cooldown::Cooldown(float time, Ref<Component> owner, bool ready) : time(time), _
 }
 
 Cooldown::~Cooldown() {
-    // A pending countdown must not call into a latch that is gone.
+    // A pending countdown must not call into a latch that is gone, and its slot goes back to the service.
     if (_timer) {
         _timer->enabled = false;
+        _timer->finished = true;
         _timer->callBackAction = nullptr;
     }
 }

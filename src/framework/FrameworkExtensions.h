@@ -39,6 +39,10 @@ concept Weighted = requires(const T& element) {
     { element.ReturnChance() } -> std::convertible_to<float>;
 };
 
+/// A callback that is handed one element of a list by reference, and may replace it.
+template <class T>
+using RefAction = std::function<void(T&)>;
+
 /// Small answers to small questions, the same everywhere in the game: lists grown by copying, random picks, vector and
 /// colour tweaks, angles and hierarchy paths.
 ///
@@ -159,8 +163,8 @@ struct FrameworkExtensions {
     }
 
     /// Calls `func` on each element by reference, so that it may replace it.
-    template <class T, std::invocable<T&> F>
-    static std::vector<T>& Run(std::vector<T>& arr, F&& func) {
+    template <class T>
+    static std::vector<T>& Run(std::vector<T>& arr, const std::type_identity_t<RefAction<T>>& func) {
         for (T& element : arr) func(element);
         return arr;
     }

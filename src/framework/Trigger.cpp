@@ -73,7 +73,7 @@ void CollisionTrigger::Raise(const Ref<Behaviour>& author, const Ref<SceneObject
 }
 
 std::string CollisionTrigger::StateToString() const {
-    const std::string name = target.IsSet() ? target->Name() : "null";
+    const std::string name = target ? target->Name() : "null";
     return TriggerExtended::StateToString() + "  " + name + "  " + ToText(normal);
 }
 

@@ -1,10 +1,41 @@
 #include "framework/UIDynamicLabel.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
 namespace topfloor {
+
+namespace {
+
+// The default texts of values that are not plain numbers.
+constexpr std::string_view colorFormat = "RGBA({0:F3}, {1:F3}, {2:F3}, {3:F3})";
+constexpr std::string_view vector2Format = "({0:F1}, {1:F1})";
+constexpr std::string_view vector3Format = "({0:F1}, {1:F1}, {2:F1})";
+constexpr std::string_view quaternionFormat = "({0:F1}, {1:F1}, {2:F1}, {3:F1})";
+
+std::string Components(std::string_view format, std::initializer_list<float> parts) {
+    const std::vector<TextValue> arguments(parts.begin(), parts.end());
+    return FormatItems(format, arguments);
+}
+
+std::string DefaultText(Color c) {
+    return Components(colorFormat, {c.r, c.g, c.b, c.a});
+}
+std::string DefaultText(Vec2 v) {
+    return Components(vector2Format, {v.x, v.y});
+}
+std::string DefaultText(Vec3 v) {
+    return Components(vector3Format, {v.x, v.y, v.z});
+}
+std::string DefaultText(Quat q) {
+    return Components(quaternionFormat, {q.x, q.y, q.z, q.w});
+}
+
+} // namespace
 
 void UIDynamicLabel::Describe(Fields<UIDynamicLabel>& fields) {
     fields.Add("labelType", &UIDynamicLabel::labelType);
@@ -85,10 +116,10 @@ std::string UIDynamicLabel::GetStringFromVariable(const Ref<ScriptObj_Variable>&
         return fmt::format("{}", whole->Value() + FrameworkExtensions::Whole(shift));
     if (const auto number = VR.As<FloatVariable>()) return FloatText(number->Value() + shift);
     if (const auto text = VR.As<StringVariable>()) return text->Value();
-    if (const auto color = VR.As<ColorVariable>()) return ToText(color->Value());
-    if (const auto vector = VR.As<Vector2Variable>()) return ToText(vector->Value());
-    if (const auto vector = VR.As<Vector3Variable>()) return ToText(vector->Value());
-    if (const auto rotation = VR.As<QuaternionVariable>()) return ToText(rotation->Value());
+    if (const auto color = VR.As<ColorVariable>()) return DefaultText(color->Value());
+    if (const auto vector = VR.As<Vector2Variable>()) return DefaultText(vector->Value());
+    if (const auto vector = VR.As<Vector3Variable>()) return DefaultText(vector->Value());
+    if (const auto rotation = VR.As<QuaternionVariable>()) return DefaultText(rotation->Value());
     return {};
 }
 
@@ -167,16 +198,16 @@ void UIDynamicLabel::GetStringFromString(std::string value) {
     SetString(value);
 }
 void UIDynamicLabel::GetStringFromColor(Color value) {
-    SetString(ToText(value));
+    SetString(DefaultText(value));
 }
 void UIDynamicLabel::GetStringFromVector2(Vec2 value) {
-    SetString(ToText(value));
+    SetString(DefaultText(value));
 }
 void UIDynamicLabel::GetStringFromVector3(Vec3 value) {
-    SetString(ToText(value));
+    SetString(DefaultText(value));
 }
 void UIDynamicLabel::GetStringFromQuaternion(Quat value) {
-    SetString(ToText(value));
+    SetString(DefaultText(value));
 }
 
 } // namespace topfloor

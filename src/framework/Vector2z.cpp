@@ -23,11 +23,13 @@ Vector2z Vector2z::normalized() const {
 }
 
 std::string Vector2z::ToString() const {
-    return ToString("F1");
+    const TextValue parts[] = {x, z};
+    return FormatItems("({0:F1}, {1:F1})", parts);
 }
 
 std::string Vector2z::ToString(std::string_view format) const {
-    return "(" + ToText(x, format) + ", " + ToText(z, format) + ")";
+    const TextValue parts[] = {ToText(x, format), ToText(z, format)};
+    return FormatItems("({0}, {1})", parts);
 }
 
 } // namespace topfloor

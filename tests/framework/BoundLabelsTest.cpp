@@ -23,6 +23,8 @@ protected:
             Gems: {FloatVariable: {_defaultValue: 12345}}
             Flag: {BooleanVariable: {_defaultValue: true}}
             Tint: {ColorVariable: {_defaultValue: [1, 0.5, 0, 1]}}
+            Aim: {Vector2Variable: {_defaultValue: [1, -2.54]}}
+            Spot: {Vector3Variable: {_defaultValue: [0.25, 2, -3.24]}}
             Caption: {StringVariable: {}}
         )");
     }
@@ -46,6 +48,8 @@ TEST_F(BoundLabels, ASimpleLabelShowsOneValueBetweenItsTexts) {
         {"{data: shown/Pi}", "3.14159"},
         {"{data: shown/Flag}", "True"},
         {"{data: shown/Tint}", "RGBA(1.000, 0.500, 0.000, 1.000)"},
+        {"{data: shown/Aim}", "(1.0, -2.5)"},
+        {"{data: shown/Spot}", "(0.3, 2.0, -3.2)"},
         {"{prefix: empty}", "empty"},
     };
     for (const auto& c : cases) EXPECT_EQ(Shown(c.label), c.shown) << c.label;

@@ -124,10 +124,13 @@ TEST_F(Cooldowns, OneWithoutAnOwnerStillRunsOut) {
     EXPECT_TRUE(loose.Ready());
 }
 
-TEST_F(Cooldowns, ALatchThatIsGoneIsNotCalled) {
+TEST_F(Cooldowns, ALatchThatIsGoneIsNotCalledAndGivesBackItsSlot) {
     { Cooldown loose(0.1f, nullptr, false); }
     Step(3, step);
     EXPECT_TRUE(service->Timers()[0]->enabled == false);
+    // A shooter that comes and goes must not leave a dead slot behind each time.
+    { Cooldown again(0.1f, nullptr, false); }
+    EXPECT_EQ(service->Timers().size(), 1u);
 }
 
 class Waits : public EngineTest {
