@@ -110,6 +110,11 @@ PlayerItemShopInfo PlayerWeapon::GetShopInfo(int currentAmmo) {
     return {std::move(description), descriptionSprite};
 }
 
+PlayerItemShopInfo PlayerWeapon::GetShopInfo() {
+    const Ref<PlayerStatsHandler> stats = GameConnector::instance ? GameConnector::PlayerStats() : nullptr;
+    return GetShopInfo(stats ? stats->Ammo() : 0);
+}
+
 void PlayerWeapon::ClearInfo() {
     // Only the bare prefix is cleared: the level under this weapon's own key is kept, as saved games expect.
     Prefs::DeleteKey(PREF_LEVEL);

@@ -84,7 +84,8 @@ public:
     /// The description is how much ammunition a refill would add, when ammunition is finite; `currentAmmo` is
     /// what the player holds now.
     PlayerItemShopInfo GetShopInfo(int currentAmmo);
-    PlayerItemShopInfo GetShopInfo() override { return GetShopInfo(0); }
+    /// As above, with what the agent in the scene holds (nothing when there is no agent).
+    PlayerItemShopInfo GetShopInfo() override;
     void ClearInfo() override;
 
     std::vector<int> ammoFromLevels;

@@ -1,10 +1,12 @@
 #include <map>
 
 #include "ItemsFixture.h"
+#include "combat/player/PlayerStatsHandler.h"
 #include "economy/PlayerItem.h"
 #include "economy/WeaponsAmmoData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Prefs.h"
+#include "flow/Register.h"
 
 namespace topfloor {
 namespace {
@@ -76,6 +78,20 @@ TEST_F(PlayerItemTest, ShopInfoShowsTheRefillOnlyWhenAmmunitionIsFinite) {
     const Ref<PlayerPerk> haste = Template<PlayerPerk>("haste");
     haste->descriptionText = "Run faster";
     EXPECT_EQ(haste->GetShopInfo().description, "Run faster");
+}
+
+TEST_F(PlayerItemTest, AWeaponCardCountsTheRefillFromWhatTheAgentHolds) {
+    RegisterFlow(Use<ClassRegistry>());
+    LoadScene(R"([
+        {name: Agent, Character: {}, PlayerStatsHandler: {healthMax: 10}},
+        {name: Connector, GameConnector: {}}])");
+    Step();
+    const Ref<PlayerWeapon> pistol = Template<PlayerWeapon>("pistol");
+    RemoteConfigInitter::metaMode = 2;
+    const Ref<PlayerStatsHandler> stats = Get<PlayerStatsHandler>("Agent");
+    stats->ResetAmmo(pistol);
+    stats->ReduceAmmo(3);
+    EXPECT_EQ(pistol->GetShopInfo().description, "3");
 }
 
 TEST_F(PlayerItemTest, TheMoneyBagDrawsEvenlyFromTheRemoteAmountsTakenOnce) {

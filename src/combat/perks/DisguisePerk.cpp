@@ -5,6 +5,7 @@
 
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyFSM.h"
+#include "ai/bosses/BossBaseFSM.h"
 #include "combat/player/Character.h"
 #include "combat/player/PlayerStatsHandler.h"
 #include "economy/outfits/BodySkin.h"
@@ -58,7 +59,8 @@ void DisguisePerk::Start() {
 }
 
 void DisguisePerk::OnKill(EnemyFSM& killed) {
-    if (killed.GetComponent<BossPhasesModFSM>()) return;
+    // The kill of any boss, whatever its kind, neither ends a disguise nor starts one.
+    if (dynamic_cast<BossBaseFSM*>(&killed)) return;
     Undisguise();
     const Ref<EnemyFSM> victim(&killed);
     SingletonTimer::AddTimer(redressDelay, {this, [this, victim] { Disguise(victim); }});

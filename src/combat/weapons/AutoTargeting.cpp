@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/EnemyCollection.h"
+#include "ai/bosses/BossBaseFSM.h"
 #include "combat/Damageable.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
@@ -26,6 +27,14 @@ bool MayAimAt(const Ref<ITargetable>& candidate, std::int32_t targetRoleMask) {
     return UnitsManager::HasRoleInMask(role, targetRoleMask);
 }
 
+/// A boss is shot only where the agent aims: a side bullet or a shard never turns toward one.
+bool IsBoss(const Ref<ITargetable>& candidate) {
+    const Ref<Damageable> damageable = candidate.As<Damageable>();
+    if (!damageable.IsSet()) return false;
+    const Ref<EnemyFSM> enemy = damageable->GetEnemyFSM();
+    return enemy.IsSet() && enemy.As<BossBaseFSM>().IsSet();
+}
+
 } // namespace
 
 Vec3 AutoTargeting::PositionOf(const Ref<ITargetable>& target) {
@@ -45,7 +54,7 @@ Ref<ITargetable> AutoTargeting::TryFindTarget(Vec3 dir, float maxError, Vec3 myP
     Ref<ITargetable> best;
     float limit = maxError;
     for (const Ref<ITargetable>& candidate : EnemyCollection::AllTargetables()) {
-        if (!candidate.IsSet() || !MayAimAt(candidate, targetRoleMask)) continue;
+        if (!candidate.IsSet() || !MayAimAt(candidate, targetRoleMask) || IsBoss(candidate)) continue;
         if (candidate == antiTarget) continue;
         const Vec3 toCandidate = PositionOf(candidate) - myPosition;
         const float angle = Angle(dir, toCandidate);

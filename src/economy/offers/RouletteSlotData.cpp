@@ -23,9 +23,10 @@ RouletteSlotData RouletteSlotData::ForSlot(const std::vector<Ref<PlayerItem>>& c
     return RouletteSlotData(std::move(ids), index);
 }
 
-int32_t RouletteSlotData::RandomIndex() const {
-    if (itemIds.empty()) return 0;
-    return Random::Range(0, static_cast<int>(itemIds.size()));
+int32_t RouletteSlotData::RandomIndex(size_t bound) const {
+    const size_t count = std::min(bound, itemIds.size());
+    if (count == 0) return 0;
+    return Random::Range(0, static_cast<int>(count));
 }
 
 } // namespace topfloor

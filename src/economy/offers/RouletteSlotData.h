@@ -24,8 +24,10 @@ public:
 
     const std::vector<std::string>& ItemIds() const { return itemIds; }
     int32_t CorrectIndex() const { return correctIndex; }
-    /// A new stopping place for a reroll, drawn evenly among this column's own ids; 0 for an empty column.
-    int32_t RandomIndex() const;
+    /// A new stopping place for a reroll, drawn evenly below `bound` (the number of columns), so that the winner
+    /// appended after a column's list comes up only as often as any other card; never beyond the column's own ids,
+    /// and 0 for an empty column.
+    int32_t RandomIndex(size_t bound) const;
 
     std::vector<std::string> itemIds;
     int32_t correctIndex = 0;

@@ -128,10 +128,10 @@ void ShopRoulette::OnRerollButton() {
 }
 
 void ShopRoulette::ShuffleSlotData() {
-    // Each column draws among its own ids: a column shorter than the number of records keeps a stop it has.
+    // Each column stops on one of its first cards, as many as there are columns; a shorter column keeps to its own.
     for (size_t i = 0; i < slots.size(); ++i) {
         const RouletteSlotData& record = i < slotData.size() ? slotData[i] : RouletteSlotData();
-        slots[i]->ChangeCorrectItem(record.RandomIndex());
+        slots[i]->ChangeCorrectItem(record.RandomIndex(slotData.size()));
     }
 }
 

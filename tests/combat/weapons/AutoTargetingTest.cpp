@@ -1,4 +1,5 @@
 #include "WeaponsFixture.h"
+#include "ai/bosses/BossBaseFSM.h"
 #include "combat/weapons/AutoTargeting.h"
 
 namespace topfloor {
@@ -7,8 +8,16 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// A boss that does nothing but stand there.
+class StandingBoss : public BossBaseFSM {
+protected:
+    void Cycle(float) override {}
+};
+
 class AutoAim : public WeaponsFixture {
 protected:
+    AutoAim() { Register<StandingBoss>(); }
+
     static Vec3 At(float degrees, float distance) {
         return Vec3(-std::sin(Radians(degrees)), 0, std::cos(Radians(degrees))) * distance;
     }
@@ -33,6 +42,13 @@ TEST_F(AutoAim, PicksTheVisibleTargetClosestInAngleWithinTheTolerance) {
     EnemyCollection::instance->AddToAlmostKilled(Enemy("Eight"));
     EXPECT_EQ(Find(), "none") << "12 degrees is beyond the tolerance";
     EXPECT_EQ(Find(15), "Twelve");
+}
+
+TEST_F(AutoAim, NeverTurnsASideShotTowardABoss) {
+    std::string boss = GuardAt("Boss", 2, 6);
+    boss.replace(boss.find("CountingEnemy"), std::string("CountingEnemy").size(), "StandingBoss");
+    LoadLevel({boss, GuardAt("Guard", 8, 6)});
+    EXPECT_EQ(Find(), "Guard") << "the boss is closer in angle, but left out";
 }
 
 TEST_F(AutoAim, LeavesOutTargetsAtTheLimitOfReachOrBehindWalls) {

@@ -229,7 +229,7 @@ TEST_F(Offers, ThePriceModeDecidesAdvertsAndPrices) {
     RemoteConfigInitter::shopPriceMode = 0;
 }
 
-TEST_F(Offers, AColumnRepeatsAShortListAndRerollsWithinItsOwnCards) {
+TEST_F(Offers, AColumnRepeatsAShortListAndRerollsOntoItsFirstCards) {
     Begin(10, 3);
     const Ref<PlayerItem> money = catalogue->GetMoneyItem();
     const Ref<PlayerItem> rifle = catalogue->GetItemById("weaponRifle");
@@ -245,9 +245,14 @@ TEST_F(Offers, AColumnRepeatsAShortListAndRerollsWithinItsOwnCards) {
     EXPECT_EQ(full.ItemIds().size(), 4u);
     EXPECT_EQ(full.CorrectIndex(), 1);
 
-    std::set<int32_t> stops;
-    for (int i = 0; i < 200; ++i) stops.insert(RouletteSlotData({"a", "b"}, 0).RandomIndex());
-    EXPECT_EQ(stops, (std::set<int32_t>{0, 1})) << "a reroll stays on the column's own cards";
+    // A reroll stops below the number of columns, and never past the column's own cards.
+    const std::vector<std::pair<std::vector<std::string>, std::set<int32_t>>> cases = {
+        {{"a", "b", "c", "d"}, {0, 1, 2}}, {{"a", "b"}, {0, 1}}, {{}, {0}}};
+    for (const auto& [ids, expected] : cases) {
+        std::set<int32_t> stops;
+        for (int i = 0; i < 200; ++i) stops.insert(RouletteSlotData(ids, 0).RandomIndex(3));
+        EXPECT_EQ(stops, expected) << ids.size() << " cards";
+    }
 }
 
 } // namespace
