@@ -2,7 +2,6 @@
 #include "ai/NoiseTransmitter.h"
 #include "ai/Register.h"
 #include "ai/TestEnemy.h"
-#include "ai/senses/TargetingModFSM.h"
 #include "ai/shooting/ConeShootingModFSM.h"
 #include "combat/Register.h"
 #include "framework/Register.h"
@@ -10,14 +9,6 @@
 
 namespace topfloor {
 namespace {
-
-/// Sees whatever unit it is told to.
-class ToldTargeting : public TargetingModFSM {
-public:
-    void Setup(const std::shared_ptr<IDataProvider>&) override {}
-    float GetDistance() override { return 10; }
-    void Show(const Ref<IUnit>& unit) { currentTarget = unit; }
-};
 
 /// A timed weapon that only writes down when it fires and when it takes aim.
 class DiaryGun : public TimedConeShootingModFSM {
@@ -30,14 +21,6 @@ protected:
     void Init() override {
         ++inits;
         TimedConeShootingModFSM::Init();
-    }
-};
-
-/// An enemy that only fights: its shooting module acts while it is current.
-class Fighter : public EnemyFSM {
-protected:
-    void Cycle(float delta) override {
-        if (current == shooting) shooting->Act(delta);
     }
 };
 
