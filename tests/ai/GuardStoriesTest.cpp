@@ -187,6 +187,7 @@ TEST_F(GuardStories, AShieldGuardShrugsOffHitsFromTheFrontAndItsRifleHitsAtOnce)
     EXPECT_EQ(guard->Current(), guard->GetShooting());
     Play(0.5f);
     EXPECT_THAT(Get("Shield")->LocalPosition(), IsNear(Vec3(0.05f, 0.95f, 0.5f), 0.01f)) << "raised to fight";
+    EXPECT_NEAR(Get("Trace")->WorldScale().y, 15, 0.01f) << "with no wall ahead its tracer runs its full 15";
 
     hitPoints->DoDamage(1, {0, 0, 1}, {0, 0, -1});
     EXPECT_FALSE(guard->IsEnabled());
