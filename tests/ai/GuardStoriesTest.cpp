@@ -86,6 +86,44 @@ TEST_F(GuardStories, AGuardThatLosesTheAgentSearchesRoundTheCornerAndReturnsToIt
     EXPECT_NEAR(Get("Searcher")->EulerAngles().y, 90, 2);
 }
 
+TEST_F(GuardStories, ASearchTakesANewNoiseOnlyOnItsWayAndAnAlarmJoinsItUntilItsFirstWaitIsOver) {
+    LoadGuards("{template: enemies/rifleman, name: Searcher, at: [0, 0, -10], Damageable: {health: 1000}}");
+    agent->GetTransform().SetPosition({-20, 0, -20});
+    const Ref<JohnnyFSM> guard = Guard("Searcher");
+    const Ref<WanderingModFSM> search = Get<WanderingModFSM>("Searcher");
+    using State = WanderingModFSM::WanderingState;
+    const auto walking = [&] { return search->State() == State::Move; };
+
+    // Turning to a noise behind it, the guard only hears on for longer.
+    guard->HearGuranteed({0, 0, -14});
+    ASSERT_EQ(search->State(), State::Rotate);
+    search->Hear({4, 0, -10});
+    EXPECT_THAT(search->HeardPos(), IsNear({0, 0, -14}));
+
+    // On its way there, a new noise turns it to that one.
+    ASSERT_TRUE(PlayUntil(walking, 3));
+    search->Hear({-4, 0, -10});
+    EXPECT_EQ(search->State(), State::Rotate);
+    EXPECT_THAT(search->HeardPos(), IsNear({-4, 0, -10}));
+
+    // The alarm while it turns to a noise it heard: it turns to the alarm instead, and no random walk replaces that.
+    guard->Alert({5, 0, -5});
+    EXPECT_TRUE(search->IsAlerted());
+    EXPECT_THAT(search->HeardPos(), IsNear({5, 0, -5}));
+
+    // A noise during the alarm's search starts a search of the noise's own.
+    search->Hear({-3, 0, -12});
+    EXPECT_FALSE(search->IsAlerted());
+    EXPECT_THAT(search->HeardPos(), IsNear({-3, 0, -12}));
+
+    // The alarm while it walks to that noise keeps it walking there.
+    ASSERT_TRUE(PlayUntil(walking, 3));
+    guard->Alert({5, 0, -5});
+    EXPECT_TRUE(search->IsAlerted());
+    EXPECT_EQ(search->State(), State::Move);
+    EXPECT_THAT(search->HeardPos(), IsNear({-3, 0, -12}));
+}
+
 TEST_F(GuardStories, AFoundCorpseSetsOffTheLampsAndTheSiren) {
     LoadGuards(R"({template: enemies/rifleman, name: Finder, at: [-10, 0, 10], turn: 90},
         {template: enemies/rifleman, name: Victim, at: [-6, 0, 10], turn: 90, LootOnDeath: {lootAmount: 0}},
@@ -149,6 +187,7 @@ TEST_F(GuardStories, AShieldGuardShrugsOffHitsFromTheFrontAndItsRifleHitsAtOnce)
     EXPECT_EQ(guard->Current(), guard->GetShooting());
     Play(0.5f);
     EXPECT_THAT(Get("Shield")->LocalPosition(), IsNear(Vec3(0.05f, 0.95f, 0.5f), 0.01f)) << "raised to fight";
+    EXPECT_NEAR(Get("Trace")->WorldScale().y, 15, 0.01f) << "with no wall ahead its tracer runs its full 15";
 
     hitPoints->DoDamage(1, {0, 0, 1}, {0, 0, -1});
     EXPECT_FALSE(guard->IsEnabled());

@@ -5,6 +5,7 @@
 
 #include "ai/EnemyFSM.h"
 #include "ai/senses/HearAlertMarkerModFSM.h"
+#include "ai/senses/TargetingModFSM.h"
 #include "combat/Units.h"
 
 namespace topfloor {
@@ -59,6 +60,22 @@ public:
 
 protected:
     void Cycle(float) override { ++cycles; }
+};
+
+/// An enemy that only fights: its shooting module acts while it is current.
+class Fighter : public EnemyFSM {
+protected:
+    void Cycle(float delta) override {
+        if (current == shooting) shooting->Act(delta);
+    }
+};
+
+/// Sees whatever unit it is told to.
+class ToldTargeting : public TargetingModFSM {
+public:
+    void Setup(const std::shared_ptr<IDataProvider>&) override {}
+    float GetDistance() override { return 10; }
+    void Show(const Ref<IUnit>& unit) { currentTarget = unit; }
 };
 
 /// A unit of any role and vision factor, that dies when told.

@@ -58,7 +58,7 @@ void AlertEnabler::OnAlert() {
     }
     if (!hasSound) return;
     if (!alertEmitter || !alertEmitter->IsPlaying()) {
-        alertEmitter = AudioManager::PlayAtPosition(AudioManager::AudioPlace::Alert, Vec3(0), true);
+        alertEmitter = AudioManager::PlayAtPosition(alertPlace, Vec3(0), true);
         if (alertEmitter) alertEmitter->TransitionVolumeCoefficient(0, 1, 0.5f);
     }
     // Every new alarm restarts the full alarm time.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "economy/AudioPack.h"
 #include "framework/SingletonMono.h"
 #include "framework/SingletonTimer.h"
 
@@ -17,6 +18,9 @@ class EnemyFSM;
 class AlertEnabler : public SingletonMono<AlertEnabler> {
 public:
     static void Describe(Fields<AlertEnabler>& fields);
+
+    /// What the siren plays, looped.
+    static constexpr AudioPack::AudioPlace alertPlace = AudioPack::AudioPlace::Alert;
 
     /// Raises the alarm at a place: every enemy, the dead included, hears of it.
     void Alert(Vec3 pos);

@@ -1,6 +1,8 @@
 #include "ai/body/PlayerInsideDetector.h"
 
+#include "combat/perks/StealthPerk.h"
 #include "combat/player/Character.h"
+#include "economy/PlayerInventory.h"
 #include "flow/levels/GameConnector.h"
 
 namespace topfloor {
@@ -17,6 +19,11 @@ void PlayerInsideDetector::Setup(const Ref<Transform>& detectorCircleTransform, 
 
 bool PlayerInsideDetector::IsPlayerInside() {
     if (!GameConnector::instance) return false;
+    // A hidden agent is seen only by a test that had already found it inside before it hid.
+    if (PlayerInventory::instance && !detected) {
+        const Ref<StealthPerk> stealth = PlayerInventory::instance->GetPerk<StealthPerk>();
+        if (stealth && !stealth->Detectable()) return false;
+    }
     const Ref<Character>& player = GameConnector::Player();
     if (!player || !player->IsEnabled()) return false;
     const Vec3 offset = player->GetTransform().Position() - circleTransform->Position();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ai/tuning/GameConstants.h"
@@ -26,9 +27,11 @@ public:
     std::vector<std::string> GetPossibleTables() const;
 
     /// The name of the difficulty text of an index.
-    static std::string TextName(int index) {
-        return std::string(GameConstants::AdaptiveDataFilename) + "_" + std::to_string(index);
-    }
+    static std::string TextName(int index) { return std::string(textPrefix) + std::to_string(index); }
+
+    /// What every difficulty text's name begins with; the tooling stores them under the same name.
+    static constexpr std::string_view textPrefix = "AdaptiveData_";
+    static_assert(textPrefix.starts_with(GameConstants::AdaptiveDataFilename));
 
 protected:
     void Start() override;

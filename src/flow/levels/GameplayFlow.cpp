@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/EnemyCollection.h"
+#include "ai/bosses/BossBaseFSM.h"
 #include "combat/player/PlayerStatsHandler.h"
 #include "combat/weapons/WeaponSkinX.h"
 #include "economy/AudioManager.h"
@@ -160,7 +161,7 @@ void GameplayFlow::OnEnemyDamage(EnemyFSM&) {
     SingletonHaptic::ForceHaptic(HapticType::MediumImpact);
 }
 
-void GameplayFlow::OnEnemyKill(EnemyFSM&) {
+void GameplayFlow::OnEnemyKill(EnemyFSM& enemy) {
     const Ref<CharacterCustomization> outfit = GameConnector::instance ? GameConnector::PlayerCustomization() : nullptr;
     if (outfit && outfit->GetWeaponShakeType() == ShakeType::Strong) {
         ShakeKill();
@@ -169,7 +170,9 @@ void GameplayFlow::OnEnemyKill(EnemyFSM&) {
     }
     if (const Ref<UIGameMenu> hud = GameMenu()) hud->FlashScreen();
     KillComboRefresh();
-    SingletonHaptic::ForceHaptic(HapticType::MediumImpact);
+    // A boss's fall is felt as a win.
+    const bool boss = dynamic_cast<BossBaseFSM*>(&enemy) != nullptr;
+    SingletonHaptic::ForceHaptic(boss ? HapticType::Success : HapticType::MediumImpact);
 }
 
 void GameplayFlow::OnPlayerDamage(bool direct) {

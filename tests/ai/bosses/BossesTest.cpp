@@ -3,10 +3,12 @@
 #include "ai/EnemyCollection.h"
 #include "ai/bosses/BossFSM.h"
 #include "ai/bosses/BossRunnerModFSM.h"
+#include "ai/bosses/BossStreamFSM.h"
 #include "ai/bosses/ShotgunBossFSM.h"
 #include "combat/Damageable.h"
 #include "combat/enemy/Projectile.h"
 #include "combat/player/AgentFixture.h"
+#include "combat/trails/BossToxicTrail.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/scene/Scenes.h"
@@ -96,6 +98,36 @@ TEST_F(BossStories, EachHitItSurvivesSendsTheBossToItsNextPointAndRouteAndItKeep
         EXPECT_EQ(boss->CurrentPatrolPointsGroup(), expected.route);
         EXPECT_EQ(boss->Current(), boss->GetMovement());
     }
+}
+
+TEST_F(BossStories, TheToxicBossHoldsItsHeightSpraysOnAfterLosingTheAgentAndPoisonsItsWayOnlyWhileItReels) {
+    LoadBoss(R"({template: enemies/boss_toxic, name: Boss, at: [0, 0, 6], turn: 180, Damageable: {health: 1000},
+        BossRunnerModFSM: {bossPoints: BossPoints},
+        BossStreamFSM: {patrolPointsGroups: [BossRoutes/Route0, BossRoutes/Route1]}})");
+    const Ref<BossStreamFSM> boss = Get<BossStreamFSM>("Boss");
+    const Ref<UnitTrail> trail = Get<BossToxicTrail>("Boss");
+    const auto reacting = [&] { return boss->Current() == boss->GetComponent<BossPhasesModFSM>(); };
+    Play(0.6f);
+    const float height = Get("Boss")->Position().y;
+    boss->StartFight();
+    ASSERT_TRUE(PlayUntil([&] { return boss->Current() == boss->GetShooting(); }, 2));
+    Get("Boss")->SetPosition(Get("Boss")->Position() + Vec3(0, 0.5f, 0));
+    Step();
+    EXPECT_NEAR(Get("Boss")->Position().y, height, 1e-4f) << "it keeps the height it settled at";
+
+    // Losing the agent leaves it spraying for the record's three seconds before it searches.
+    agent->GetTransform().SetPosition({-25, 0.02f, -25});
+    Play(2.5f);
+    EXPECT_EQ(boss->Current(), boss->GetShooting());
+    ASSERT_TRUE(PlayUntil([&] { return boss->Current() == boss->GetHearing(); }, 1.5f));
+
+    // A hit that it survives lays poison until the reaction ends.
+    EXPECT_FALSE(trail->isSpawning);
+    boss->GetHit(1, {0, 0, 1});
+    EXPECT_TRUE(reacting());
+    EXPECT_TRUE(trail->isSpawning);
+    ASSERT_TRUE(PlayUntil([&] { return !reacting(); }, 6));
+    EXPECT_FALSE(trail->isSpawning);
 }
 
 TEST_F(BossStories, TheDeathBlowStartsNoReaction) {

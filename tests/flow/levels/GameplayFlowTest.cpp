@@ -1,8 +1,11 @@
 #include "ai/EnemyCollection.h"
 #include "ai/Register.h"
 #include "ai/TestEnemy.h"
+#include "ai/bosses/BossFSM.h"
 #include "combat/Register.h"
+#include "economy/IngameSettings.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Haptics.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/GameplayFlow.h"
 #include "support/EngineTest.h"
@@ -20,6 +23,7 @@ protected:
 - {name: Enemies, EnemyCollection: {}}
 # Asleep: only its events are raised.
 - {name: Guard, active: false, CountingEnemy: {}, DiaryMovement: {}, Damageable: {health: 2}}
+- {name: Boss, active: false, BossFSM: {}}
 - name: Rig
   CameraController2: {armTransform: Rig/Arm, cameraObj: Rig/Arm/Camera}
   children:
@@ -106,6 +110,20 @@ TEST_F(SlowMotion, KillsCloseTogetherMakeOneComboThatEndsAfterAPause) {
     EXPECT_EQ(flow->KillComboCount(), 3);
     Play(0.4f / 1.1f + 0.05f);
     EXPECT_EQ(flow->KillComboCount(), 0);
+}
+
+TEST_F(SlowMotion, AKillPulsesThePhoneAndABossKillPulsesItAsAWin) {
+    SingletonHaptic::hasHaptic = true;
+    std::vector<float> strengths;
+    Use<Haptics>().EventPulse += {unbound, [&](const Haptics::Pulse& pulse) { strengths.push_back(pulse.strength); }};
+    const auto firstPulseOf = [&](EnemyFSM& enemy) {
+        strengths.clear();
+        EnemyCollection::instance->RaiseKillEvent(enemy);
+        Step();
+        return strengths.empty() ? -1.0f : strengths.front();
+    };
+    EXPECT_EQ(firstPulseOf(*Get<CountingEnemy>("Guard")), Haptics::Pattern(HapticType::MediumImpact).front().strength);
+    EXPECT_EQ(firstPulseOf(*Get<BossFSM>("Boss")), Haptics::Pattern(HapticType::Success).front().strength);
 }
 
 } // namespace
