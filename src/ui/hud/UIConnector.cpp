@@ -25,14 +25,14 @@ void UIConnector::Describe(Fields<UIConnector>& fields) {
     fields.Add("uiTransition", &UIConnector::uiTransition);
     fields.Add("uiProposalScreen", &UIConnector::uiProposalScreen);
     fields.Add("uiBossHPBar", &UIConnector::uiBossHPBar);
-    fields.Add("uiTutorialEndScreen", &UIConnector::uiTutorialEndScreen);
-    fields.Add("rateUs", &UIConnector::rateUs);
     fields.Add("uiBossRewardScreen", &UIConnector::uiBossRewardScreen);
+    fields.Add("uiTutorialEndScreen", &UIConnector::uiTutorialEndScreen);
     fields.Add("uiBossKillScreen", &UIConnector::uiBossKillScreen);
+    fields.Add("bossFightLabel", &UIConnector::bossFightLabel);
     fields.Add("outfitScreenMenu", &UIConnector::outfitScreenMenu);
     fields.Add("outfitScreen", &UIConnector::outfitScreen);
     fields.Add("debugUI", &UIConnector::debugUI);
-    fields.Add("bossFightLabel", &UIConnector::bossFightLabel);
+    fields.Add("rateUs", &UIConnector::rateUs);
 }
 
 void UIConnector::Awake() {

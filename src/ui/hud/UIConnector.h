@@ -75,14 +75,14 @@ private:
     Ref<topfloor::UITransition> uiTransition;
     Ref<topfloor::UIProposalScreen> uiProposalScreen;
     Ref<topfloor::UIBossHPBar> uiBossHPBar;
-    Ref<UIBossKillScreen> uiTutorialEndScreen;
-    Ref<UIRateUsScreen> rateUs;
     Ref<UIBossRewardScreen> uiBossRewardScreen;
+    Ref<UIBossKillScreen> uiTutorialEndScreen;
     Ref<UINewBossKillScreen> uiBossKillScreen;
+    Ref<UIBossFightLabel> bossFightLabel;
     Ref<UIOutfitScreenMenu> outfitScreenMenu;
     Ref<UIOutfitScreen> outfitScreen;
     Ref<DebugUI> debugUI;
-    Ref<UIBossFightLabel> bossFightLabel;
+    Ref<UIRateUsScreen> rateUs;
 };
 
 } // namespace topfloor

@@ -90,7 +90,7 @@ void UISettings::UpdateSettings() {
 void UISettings::SoundPressed() {
     PlayUiSound(AudioPack::AudioPlace::UI_Button_Click);
     soundMuted = !soundMuted;
-    EventSoundMuted(soundMuted);
+    SoundMuted(soundMuted);
     Prefs::SetInt(IngameSettings::soundMutedKey, soundMuted ? 1 : 0);
     // The switch takes effect at once: the settings service mutes or unmutes what plays and keeps its own state in
     // step, so that the two panels never disagree.
@@ -105,7 +105,7 @@ void UISettings::SoundPressed() {
 void UISettings::VibroPressed() {
     PlayUiSound(AudioPack::AudioPlace::UI_Button_Click);
     vibroMuted = !vibroMuted;
-    EventVibroMuted(vibroMuted);
+    VibroMuted(vibroMuted);
     Prefs::SetInt(IngameSettings::vibroMutedKey, vibroMuted ? 1 : 0);
     SingletonHaptic::hasHaptic = !vibroMuted;
     if (IngameSettings::instance && IngameSettings::instance->VibroMuted() != vibroMuted) {

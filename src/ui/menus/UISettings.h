@@ -30,12 +30,12 @@ public:
     void UpdateSettings();
 
     bool SettingsOpened() const { return settingsOpened; }
-    bool SoundMuted() const { return soundMuted; }
-    bool VibroMuted() const { return vibroMuted; }
+    bool IsSoundMuted() const { return soundMuted; }
+    bool IsVibroMuted() const { return vibroMuted; }
 
     /// Raised with the new muted value by whichever panel switched it.
-    static inline Event<bool> EventSoundMuted;
-    static inline Event<bool> EventVibroMuted;
+    static inline Event<bool> SoundMuted;
+    static inline Event<bool> VibroMuted;
 
 private:
     void OnEnable() override;

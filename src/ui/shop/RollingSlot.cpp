@@ -8,10 +8,10 @@
 #include "economy/ItemsCollection.h"
 #include "economy/OrvikWrapper.h"
 #include "economy/PlayerItem.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/DLog.h"
 #include "framework/FrameworkExtensions.h"
 #include "framework/SingletonTimer.h"
 #include "ui/hud/UIButton.h"
@@ -78,7 +78,7 @@ void RollingSlot::Setup(const RouletteSlotData& data, Ref<RectTransform> flyIn, 
     const std::vector<std::string>& ids = slotData.ItemIds();
     const int32_t winner = slotData.CorrectIndex();
     correctItem = winner >= 0 && winner < static_cast<int32_t>(ids.size()) ? ItemById(ids[winner]) : nullptr;
-    Log::Info("Correct item is {}", correctItem ? correctItem->id : std::string());
+    DLog::Log("Correct item is " + (correctItem ? correctItem->id : std::string()), DLog::Level::Normal, this);
 
     possibleItems.clear();
     for (const std::string& id : ids) possibleItems.push_back(ItemById(id));

@@ -12,10 +12,10 @@
 #include "economy/PlayerItem.h"
 #include "economy/offers/ProposalManager.h"
 #include "economy/offers/ShopPool.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/DLog.h"
 #include "framework/SingletonTimer.h"
 #include "ui/hud/UIButton.h"
 #include "ui/menus/MenuFx.h"
@@ -82,7 +82,7 @@ void UIProposalScreen::Appear(std::shared_ptr<ShopPool> newPool, bool rewarded, 
     }
 
     if (roulette) {
-        Log::Error("Попытка повторной инициализации рулетки");
+        DLog::Error("Попытка повторной инициализации рулетки", DLog::Level::Normal, this);
         Destroy(Ref<SceneObject>(&roulette->GetObject()));
         roulette = nullptr;
     }
@@ -185,7 +185,7 @@ std::string UIProposalScreen::BuildClosedRecord() const {
 void UIProposalScreen::Close() {
     const std::string json = BuildClosedRecord();
     OrvikWrapper::TrackEvent("shop_closed", json, place);
-    Log::Info("{} | {}", json, place);
+    DLog::Log(json + " | " + place, DLog::Level::Normal, this);
     if (!canvasGroup) {
         GetObject().SetActive(false);
         return;

@@ -23,12 +23,12 @@ protected:
 TEST_F(SettingsPanels, VibrationSwitchedOffIsSavedAndClosesTheHapticsAtOnce) {
     LoadScreens("{template: ui/menus/settings}");
     const Ref<UISettings> settings = Get<UISettings>("Settings");
-    EXPECT_FALSE(settings->SoundMuted()) << "a fresh install has sound";
-    EXPECT_FALSE(settings->VibroMuted());
+    EXPECT_FALSE(settings->IsSoundMuted()) << "a fresh install has sound";
+    EXPECT_FALSE(settings->IsVibroMuted());
     EXPECT_TRUE(SingletonHaptic::hasHaptic);
 
     std::vector<bool> heard;
-    UISettings::EventVibroMuted += {settings, [&heard](bool muted) { heard.push_back(muted); }};
+    UISettings::VibroMuted += {settings, [&heard](bool muted) { heard.push_back(muted); }};
     TapOn("Settings/Gear");
     Play(0.3f);
     TapOn("Settings/Vibro");
@@ -38,7 +38,7 @@ TEST_F(SettingsPanels, VibrationSwitchedOffIsSavedAndClosesTheHapticsAtOnce) {
     EXPECT_EQ(GetAt<Image>("Settings/Vibro/Icon")->GetSprite()->Name(), "ui/menus/vibro_off");
 
     LoadScreens("{template: ui/menus/settings}");
-    EXPECT_TRUE(Get<UISettings>("Settings")->VibroMuted()) << "read back from the store";
+    EXPECT_TRUE(Get<UISettings>("Settings")->IsVibroMuted()) << "read back from the store";
     EXPECT_FALSE(SingletonHaptic::hasHaptic);
 }
 
