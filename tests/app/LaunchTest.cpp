@@ -13,9 +13,9 @@ struct Outcome {
     std::string output;
 };
 
-/// Runs the game's own program, and takes what it prints on either stream.
-Outcome RunGame(const std::string& arguments) {
-    const std::string command = fmt::format("SDL_VIDEODRIVER=offscreen '{}' {} 2>&1", TOPFLOOR_GAME_PROGRAM, arguments);
+/// Runs the game's own program under `environment` (by default off-screen), and takes what it prints on either stream.
+Outcome RunGame(const std::string& arguments, const std::string& environment = "SDL_VIDEODRIVER=offscreen") {
+    const std::string command = fmt::format("env {} '{}' {} 2>&1", environment, TOPFLOOR_GAME_PROGRAM, arguments);
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("the game could not be started");
     Outcome outcome;
@@ -40,6 +40,13 @@ TEST_F(LaunchTest, AnUnknownOptionLeavesWithOneLineBeforeAnythingOpens) {
     const Outcome refused = RunGame("--windowed");
     EXPECT_NE(refused.exitCode, 0);
     EXPECT_THAT(refused.output, testing::MatchesRegex("topfloor: [^\n]*windowed[^\n]*\n"));
+}
+
+TEST_F(LaunchTest, WithoutADisplayTheGameLeavesWithOneLineInsteadOfPlayingUnseen) {
+    const Outcome refused = RunGame(fmt::format("--data-dir '{}'", DataDirectory().string()),
+                                    "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_THAT(refused.output, testing::MatchesRegex("topfloor: there is no display[^\n]*\n"));
 }
 
 } // namespace

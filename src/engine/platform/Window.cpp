@@ -47,7 +47,15 @@ void PinDriver() {
 
 } // namespace
 
-Window::Window(const Options& options) : handles(new Handles) {
+Window::Window(const Options& options) : handles(std::make_unique<Handles>()) {
+    // A window asked for where there is nowhere to show it is refused, rather than played unseen; a video driver named
+    // in SDL_VIDEODRIVER is taken as the player's own choice.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (options.visible && !HasDisplay() && !(driver && *driver)) {
+        throw std::runtime_error(
+            "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+            "set): run the game on a desktop, or under xvfb-run");
+    }
     visible = options.visible && HasDisplay();
     // The off-screen driver gives a GLES context through EGL with no display at all.
     if (!visible) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -94,7 +102,6 @@ Window::~Window() {
     SDL_GL_DeleteContext(handles->context);
     SDL_DestroyWindow(handles->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    delete handles;
 }
 
 glm::ivec2 Window::Size() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ public:
 private:
     struct Handles;
 
-    Handles* handles = nullptr;
+    std::unique_ptr<Handles> handles;
     std::uint32_t id = 0;
     bool visible = false;
 };
