@@ -13,10 +13,9 @@
 #include <vector>
 
 #include <cxxopts.hpp>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
-
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -130,14 +129,16 @@ std::vector<std::string> HalfPurchases(const Json& before, const Json& after) {
     for (const auto& [key, value] : after.items()) {
         if (IsOwnership(key) && value.is_number_integer() && value.get<int>() > Number(before, key)) got = true;
     }
-    if (spent && !got) return {fmt::format("money was taken with nothing bought: {} then {}", before.dump(), after.dump())};
+    if (spent && !got)
+        return {fmt::format("money was taken with nothing bought: {} then {}", before.dump(), after.dump())};
     return {};
 }
 
 class Driver {
 public:
     explicit Driver(const cxxopts::ParseResult& options)
-        : playtest(options["playtest"].as<std::string>()), folder(options["data-dir"].as<std::string>()),
+        : playtest(options["playtest"].as<std::string>()),
+          folder(options["data-dir"].as<std::string>()),
           longest(std::chrono::milliseconds(static_cast<int>(options["longest"].as<double>() * 1000))),
           random(options["seed"].as<unsigned>()) {
         fs::remove_all(folder);
@@ -150,14 +151,15 @@ public:
         // a monkey, for the menus.
         const int kind = number % 5;
         std::vector<std::string> command{playtest, kind == 4 ? "monkey" : "play", "--data-dir", folder.string(),
-                                          "--seed", std::to_string(number)};
+                                         "--seed", std::to_string(number)};
         if (kind == 4) {
             command.insert(command.end(), {"--frames", "100000000"});
         } else {
             command.insert(command.end(), {"--levels", "10000", "--buy"});
             if (kind == 2) command.push_back("--reckless");
         }
-        auto life = std::uniform_int_distribution<long long>(50, std::chrono::duration_cast<std::chrono::milliseconds>(longest).count());
+        auto life = std::uniform_int_distribution<long long>(
+            50, std::chrono::duration_cast<std::chrono::milliseconds>(longest).count());
         const Run run = PlayUntilKilled(command, std::chrono::milliseconds(life(random)));
         Check(number, command[1], run);
     }
@@ -206,8 +208,8 @@ private:
         if (save->is_null()) return fault("prefs.json is not one whole object");
         const Place saved{Number(*save, "G_Current_Pack"), Number(*save, "G_Current_Level")};
         if (owed && saved < *owed) {
-            fault(fmt::format("the save is at floor {} of contract {}, but floor {} of contract {} was owed", saved.floor,
-                              saved.contract, owed->floor, owed->contract));
+            fault(fmt::format("the save is at floor {} of contract {}, but floor {} of contract {} was owed",
+                              saved.floor, saved.contract, owed->floor, owed->contract));
         }
         if (const std::optional<Json> backup = ReadJson(folder / "prefs.json.bak")) {
             if (backup->is_null()) return fault("prefs.json.bak is not one whole object");

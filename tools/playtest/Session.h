@@ -19,6 +19,8 @@ struct SessionOptions {
     std::uint64_t seed = 0;
     /// A window to draw into, off-screen; none plays without drawing.
     std::optional<glm::ivec2> windowSize{};
+    /// Empty for the game's own content.
+    std::filesystem::path contentDirectory{};
     /// Launched as the developer launches the game, with the developer's tools open.
     bool developer = false;
 };
