@@ -48,8 +48,9 @@ RemoteConfig RemoteConfig::Parse(const std::string& text, const std::string& nam
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& fault) {
-        // The library's message names the line and column of the fault, after a tag of its own.
+    } catch (const Json::exception& fault) {
+        // The library's message names the line and column of the fault, or the number that overflowed, after a tag
+        // of its own.
         std::string_view message = fault.what();
         if (const std::size_t tag = message.find("] "); tag != std::string_view::npos) message.remove_prefix(tag + 2);
         Log::Warning("{} is damaged, so the remote configuration keeps its defaults: {}", name, message);

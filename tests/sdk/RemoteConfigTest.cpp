@@ -52,15 +52,23 @@ TEST_F(RemoteConfigTest, WithoutAFileOnlyRewardedAdvertsAreOffered) {
 }
 
 TEST_F(RemoteConfigTest, ADamagedFileFallsBackToTheDefaultsAndSaysWhere) {
-    WriteConfig("{\"game_settings\": {\"meta_mode\": 2,}\n");
-    Initialize();
+    // Bad syntax, and a number beyond what a double holds, which the reader refuses in its own way.
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"game_settings\": {\"meta_mode\": 2,}\n", "line 1, column"},
+        {"{\"game_settings\": {\"meta_mode\": 1e400}}", "1e400"}};
+    for (const auto& [text, where] : cases) {
+        SCOPED_TRACE(text);
+        Restart();
+        WriteConfig(text);
+        Initialize();
 
-    EXPECT_TRUE(Sdk::GameSettings().empty());
-    EXPECT_TRUE(Sdk::IsRewardedAvailable("ad_rewarded_reroll"));
-    const auto warnings = TakeWarnings();
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_THAT(warnings[0], HasSubstr("remote-config.json"));
-    EXPECT_THAT(warnings[0], HasSubstr("line 1, column"));
+        EXPECT_TRUE(Sdk::GameSettings().empty());
+        EXPECT_TRUE(Sdk::IsRewardedAvailable("ad_rewarded_reroll"));
+        const auto warnings = TakeWarnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], HasSubstr("remote-config.json"));
+        EXPECT_THAT(warnings[0], HasSubstr(where));
+    }
 }
 
 TEST_F(RemoteConfigTest, APartOfTheWrongKindKeepsItsDefaultAndTheRestIsRead) {

@@ -18,6 +18,8 @@ struct PlayOptions {
     /// How many more levels to win from the save.
     int levels = 1;
     bool reckless = false;
+    /// Buys whatever is offered for money, outfits too, whenever the money is there.
+    bool buying = false;
     /// Where to keep a picture every two seconds; empty for none. Pictures need a window.
     std::filesystem::path shots{};
 };

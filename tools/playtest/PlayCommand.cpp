@@ -34,7 +34,7 @@ double PeakRssMegabytes() {
 } // namespace
 
 nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
-    TouchPlayer player({.reckless = options.reckless});
+    TouchPlayer player({.reckless = options.reckless, .buying = options.buying});
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
     // The first level may take the start's time too; each later one its own share from the last win.
     const long long framesPerLevel = static_cast<long long>(secondsPerLevel / Session::frameTime);

@@ -16,7 +16,8 @@ Session::Session(const SessionOptions& options) {
     listener = {unbound, [this](const LogEntry& entry) { errors += entry.severity == Severity::Error; }};
     Log::EventEntry += listener;
 
-    LaunchSettings settings{ContentDirectory(), options.dataDirectory, options.seed};
+    LaunchSettings settings{options.contentDirectory.empty() ? ContentDirectory() : options.contentDirectory,
+                            options.dataDirectory, options.seed, options.developer};
     if (settings.dataDirectory.empty()) {
         std::string pattern = fs::temp_directory_path() / "topfloor-playtest-XXXXXX";
         if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder could be made");

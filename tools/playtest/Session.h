@@ -19,6 +19,10 @@ struct SessionOptions {
     std::uint64_t seed = 0;
     /// A window to draw into, off-screen; none plays without drawing.
     std::optional<glm::ivec2> windowSize{};
+    /// Empty for the game's own content.
+    std::filesystem::path contentDirectory{};
+    /// Launched as the developer launches the game, with the developer's tools open.
+    bool developer = false;
 };
 
 /// The real game with the real content, booted as the app boots it and played on a 60 Hz virtual clock. It counts the

@@ -105,6 +105,8 @@ constexpr std::array avoidedPanels = {"setting", "pause", "debug", "advert"};
 constexpr std::string_view advertButton = "ad";
 /// The offer's free take.
 constexpr std::string_view takeWord = "take";
+/// What pays with money, which a buying player taps first.
+constexpr std::string_view buyWord = "buy";
 
 bool Says(const std::string& text, std::string_view word) {
     return text.find(word) != std::string::npos;
@@ -166,6 +168,7 @@ void TouchPlayer::NoteOutcomes() {
         flownOff = false;
         gathering = 0;
         offerSeen = false;
+        triedBuying.clear();
         wasDead = false;
         corners.clear();
         givenUp.clear();
@@ -220,8 +223,11 @@ void TouchPlayer::NoteOutcomes() {
                 ++walkedIn;
         }
         hostagesOut += walkedIn;
-        Log::Info("playtest: won {} with {} hostages after {:.1f} s", Scenes::Active()->Path(), walkedIn,
-                  Time::SinceSceneLoad());
+        // Where the level lies in the campaign, so that a reader of the log knows what the save must hold from now.
+        const Ref<LevelManager>& levels = LevelManager::instance;
+        Log::Info("playtest: won {} with {} hostages after {:.1f} s, floor {} of contract {}", Scenes::Active()->Path(),
+                  walkedIn, Time::SinceSceneLoad(), levels ? levels->CurrentLevel() : 0,
+                  levels ? levels->CurrentPack() : 0);
     }
     if (counted && !flownOff) {
         const Ref<HelicopterAnim> helicopter = FindComponent<HelicopterAnim>();
@@ -302,7 +308,9 @@ void TouchPlayer::TapScreens(float deltaTime) {
             offerShown = true;
             if (tookOffer) continue;
         }
-        if (std::ranges::any_of(avoidedNames, [&](const char* word) { return Says(name, word); }) ||
+        const bool buys = options.buying && Says(name, buyWord);
+        if (buys && triedBuying.contains(path)) continue;
+        if ((!buys && std::ranges::any_of(avoidedNames, [&](const char* word) { return Says(name, word); })) ||
             std::ranges::any_of(avoidedPanels, [&](const char* word) { return Says(path, word); }))
             continue;
         const std::optional<Vec2> point = TapPoint(*button);
@@ -314,6 +322,7 @@ void TouchPlayer::TapScreens(float deltaTime) {
                 break;
             }
         }
+        if (buys) rank = -1;
         // Once a level has been continued, the next death takes the other way out.
         if (continuedHere && (Says(name, "continue") || Says(name, "revive")))
             rank = static_cast<int>(preferred.size()) + 1;
@@ -335,6 +344,7 @@ void TouchPlayer::TapScreens(float deltaTime) {
         if (Says(best->name, "restart") || Says(best->name, "again") || Says(best->name, "lose")) wayOut = "restart";
     }
     if (Says(best->name, takeWord)) tookOffer = true;
+    if (best->rank < 0) triedBuying.insert(best->path);
     Log::Info("playtest: tapping {}", best->path);
     Input::PressFinger(tappingFinger, best->point);
     tapFrames = tapLength;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     struct Options {
         /// Straight at the guards, never waiting for a cone to turn away.
         bool reckless = false;
+        /// Taps first whatever is bought with money, outfits too; the game refuses what the money does not cover.
+        bool buying = false;
     };
 
     /// One contract as it was played.
@@ -84,6 +87,8 @@ private:
     float screenCalm = 0;
     /// A card of the offer on screen has been taken; the others cost an advert.
     bool tookOffer = false;
+    /// The buy buttons tapped on this level, each once: one that the money did not cover stays there.
+    std::set<std::string> triedBuying;
     /// The choice taken on the death screen, until play resumes.
     std::string wayOut;
 

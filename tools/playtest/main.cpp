@@ -18,9 +18,10 @@ const char* const usage = R"(Drives the whole game without a window, on a 60 Hz 
 
   playtest content                  loads every scene and template, and runs each scene for a second
   playtest gallery DIR [--size WxH] saves a picture of every scene that has a camera, drawn off-screen
-  playtest play --levels N [--reckless] [--shots DIR]
+  playtest play --levels N [--reckless] [--buy] [--shots DIR]
                                     plays on from the save by touches alone until N more levels are won, carefully
-                                    or straight at the guards; --shots keeps a picture every two seconds
+                                    or straight at the guards; --buy buys what money can; --shots keeps a picture
+                                    every two seconds
   playtest monkey --frames N        random taps, drags and double taps, with the focus lost and regained
 
 The last line of output is a JSON object, always with "errors"; the exit code is 0 only when the command reached its
@@ -42,10 +43,12 @@ int Run(const cxxopts::ParseResult& options) {
     SessionOptions sessionOptions;
     if (options.count("data-dir")) sessionOptions.dataDirectory = options["data-dir"].as<std::string>();
     sessionOptions.seed = options["seed"].as<std::uint64_t>();
+    sessionOptions.developer = options.count("developer") > 0;
     if (command == "gallery") sessionOptions.windowSize = ParseSize(options["size"].as<std::string>());
     PlayOptions play;
     play.levels = options["levels"].as<int>();
     play.reckless = options.count("reckless") > 0;
+    play.buying = options.count("buy") > 0;
     if (options.count("shots")) {
         play.shots = options["shots"].as<std::string>();
         sessionOptions.windowSize = ParseSize(options["size"].as<std::string>());
@@ -87,6 +90,8 @@ int main(int argc, char** argv) {
         ("size", "The pictures' size, for gallery and play's shots", cxxopts::value<std::string>()->default_value("540x960"), "WxH")
         ("levels", "How many more levels play wins", cxxopts::value<int>()->default_value("1"), "N")
         ("reckless", "For play: straight at the guards")
+        ("buy", "For play: buy whatever is offered for money, outfits too, whenever it can be paid for")
+        ("developer", "Launch with the developer's tools open")
         ("shots", "For play: keep a picture every two seconds here", cxxopts::value<std::string>(), "DIR")
         ("frames", "How many frames monkey plays", cxxopts::value<int>()->default_value("3600"), "N")
         ("help", "Show this help")
