@@ -21,6 +21,9 @@ struct SessionOptions {
     std::optional<glm::ivec2> windowSize{};
 };
 
+/// The most memory that the process has held so far, in megabytes.
+double PeakRssMegabytes();
+
 /// The real game with the real content, booted as the app boots it and played on a 60 Hz virtual clock. It counts the
 /// errors logged meanwhile.
 class Session {
