@@ -28,4 +28,15 @@ nlohmann::json RunPlay(Session& session, const PlayOptions& options);
 /// Random taps, double taps and drags, with the focus lost now and then, for that many frames.
 nlohmann::json RunMonkey(Session& session, int frames, std::uint64_t seed);
 
+struct BenchOptions {
+    /// How many frames, and as many rounds of a yardstick, each figure is taken from.
+    int samples = 300;
+};
+/// Times the game against yardsticks of bare physics and bare drawing that it runs in turns with it, and answers the
+/// figures as ratios to them. It needs a window at 540 x 960.
+nlohmann::json RunBench(Session& session, const BenchOptions& options);
+/// Plays until the splash's first frame is drawn and says so on a line of its own at once: what the bench times in a
+/// child process for the launch.
+nlohmann::json RunSplash(Session& session);
+
 } // namespace topfloor

@@ -1,6 +1,3 @@
-#include <fstream>
-#include <sstream>
-
 #include "Commands.h"
 #include "TouchPlayer.h"
 #include "engine/render/Capture.h"
@@ -15,21 +12,6 @@ constexpr float secondsPerLevel = 240;
 /// Time for the boot, the splash and the first level's opening.
 constexpr float secondsToStart = 60;
 constexpr float secondsBetweenShots = 2;
-
-/// The most memory the process has held, in megabytes.
-double PeakRssMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            std::istringstream fields(line.substr(6));
-            double kilobytes = 0;
-            fields >> kilobytes;
-            return kilobytes / 1024;
-        }
-    }
-    return 0;
-}
 
 } // namespace
 

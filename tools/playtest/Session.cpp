@@ -1,6 +1,8 @@
 #include "Session.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "app/Game.h"
 #include "engine/input/Input.h"
@@ -11,6 +13,20 @@
 namespace topfloor {
 
 namespace fs = std::filesystem;
+
+double PeakRssMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            std::istringstream fields(line.substr(6));
+            double kilobytes = 0;
+            fields >> kilobytes;
+            return kilobytes / 1024;
+        }
+    }
+    return 0;
+}
 
 Session::Session(const SessionOptions& options) {
     listener = {unbound, [this](const LogEntry& entry) { errors += entry.severity == Severity::Error; }};

@@ -25,6 +25,9 @@ struct SessionOptions {
     bool developer = false;
 };
 
+/// The most memory that the process has held so far, in megabytes.
+double PeakRssMegabytes();
+
 /// The real game with the real content, booted as the app boots it and played on a 60 Hz virtual clock. It counts the
 /// errors logged meanwhile.
 class Session {

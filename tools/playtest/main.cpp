@@ -23,16 +23,20 @@ const char* const usage = R"(Drives the whole game without a window, on a 60 Hz 
                                     or straight at the guards; --buy buys what money can; --shots keeps a picture
                                     every two seconds
   playtest monkey --frames N        random taps, drags and double taps, with the focus lost and regained
+  playtest bench [--samples N]      times the busiest floor with its alarm raised, played and drawn at 540x960,
+                                    a floor's load, the launch, and a floor of 96 guards against one of 12, in turns
+                                    with yardsticks of bare physics and bare drawing, and answers ratios to them
 
 The last line of output is a JSON object, always with "errors"; the exit code is 0 only when the command reached its
-goal and no error was logged.)";
+goal and no error was logged. bench reports its figures and does not judge them.)";
 
 int Run(const cxxopts::ParseResult& options) {
     const std::vector<std::string> words =
         options.count("words") ? options["words"].as<std::vector<std::string>>() : std::vector<std::string>{};
     const std::string command = words.empty() ? "" : words.front();
     const std::size_t expected = command == "gallery" ? 2 : 1;
-    const bool known = command == "content" || command == "gallery" || command == "play" || command == "monkey";
+    const bool known =
+        command == "content" || command == "gallery" || command == "play" || command == "monkey" || command == "bench";
     if (!known || words.size() != expected) {
         fmt::print(
             stderr, "playtest: {}; see playtest --help\n",
@@ -53,8 +57,14 @@ int Run(const cxxopts::ParseResult& options) {
         play.shots = options["shots"].as<std::string>();
         sessionOptions.windowSize = ParseSize(options["size"].as<std::string>());
     }
+    // The bench always draws at the size that its bounds are given for.
+    if (command == "bench") sessionOptions.windowSize = glm::ivec2(540, 960);
+    BenchOptions bench;
+    bench.samples = options["samples"].as<int>();
+    const bool untilSplash = options.count("until-splash") > 0;
     const int frames = options["frames"].as<int>();
-    if ((command == "play" && play.levels < 1) || (command == "monkey" && frames < 1)) {
+    if ((command == "play" && play.levels < 1) || (command == "monkey" && frames < 1) ||
+        (command == "bench" && bench.samples < 1)) {
         fmt::print(stderr, "playtest: {} needs a count of at least 1; see playtest --help\n", command);
         return exitRefused;
     }
@@ -68,6 +78,7 @@ int Run(const cxxopts::ParseResult& options) {
             if (command == "gallery") answer = RunGallery(session, words[1]);
             if (command == "play") answer = RunPlay(session, play);
             if (command == "monkey") answer = RunMonkey(session, frames, sessionOptions.seed);
+            if (command == "bench") answer = untilSplash ? RunSplash(session) : RunBench(session, bench);
         } catch (const std::exception& fault) {
             session.Fail(fmt::format("playtest {} stopped: {}", command, fault.what()));
         }
@@ -94,6 +105,8 @@ int main(int argc, char** argv) {
         ("developer", "Launch with the developer's tools open")
         ("shots", "For play: keep a picture every two seconds here", cxxopts::value<std::string>(), "DIR")
         ("frames", "How many frames monkey plays", cxxopts::value<int>()->default_value("3600"), "N")
+        ("samples", "For bench: how many frames each figure is taken from", cxxopts::value<int>()->default_value("300"), "N")
+        ("until-splash", "For bench: only boot and draw the splash's first frame, as bench's launch child does")
         ("help", "Show this help")
         ("words", "", cxxopts::value<std::vector<std::string>>());
     // clang-format on

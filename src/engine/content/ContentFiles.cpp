@@ -34,6 +34,10 @@ const Node* ContentFiles::FindDocument(const std::string& path) {
     return text ? &documents.emplace(path, Node::Parse(*text, file)).first->second : nullptr;
 }
 
+void ContentFiles::AddDocument(const std::string& path, const std::string& text) {
+    documents.insert_or_assign(path, Node::Parse(text, path + ".yaml"));
+}
+
 std::vector<std::string> ContentFiles::List(std::string_view folder, std::string_view extension) const {
     std::vector<std::string> names;
     std::error_code noSuchFolder;
@@ -51,6 +55,9 @@ const Node* ContentFiles::GameSetting(std::string_view key) {
 }
 
 std::optional<std::string> ContentFiles::FindScene(std::string_view name) const {
+    if (documents.contains(std::string(name)) && (name.starts_with("scenes/") || name.starts_with("levels/"))) {
+        return std::string(name);
+    }
     for (const std::string_view folder : {"scenes", "levels"}) {
         const std::string prefix = fmt::format("{}/", folder);
         if (name.starts_with(prefix) && Exists(fmt::format("{}.yaml", name))) return std::string(name);

@@ -19,6 +19,9 @@ public:
     std::optional<std::string> Read(std::string_view file) const;
     /// The YAML file at a path without its extension, parsed on first use; null when there is no such file.
     const Node* FindDocument(const std::string& path);
+    /// Takes YAML text made in code as the document at a path without its extension, for a scene that no file holds,
+    /// such as a floor that a tool lays out. It stands in for any file at that path from then on.
+    void AddDocument(const std::string& path, const std::string& text);
     /// The files with that extension in a folder and below it, sorted, without the folder and the extension.
     std::vector<std::string> List(std::string_view folder, std::string_view extension = ".yaml") const;
 
