@@ -156,6 +156,17 @@ TEST_F(DDrawTest, ADirectionIsTwoLongInTheWorldOrInItsTransformsFrame) {
     EXPECT_THAT(Segments(records[1])[0].to, IsNear({3, 2, 3}));
     mover->SetEulerAngles({0, 180, 0});
     EXPECT_THAT(Segments(records[1])[0].to, IsNear({1, 2, 1})) << "it turns with the transform";
+    std::size_t before = Painted();
+    Step();
+    EXPECT_EQ(Painted() - before, 18u) << "a shaft and the eight strokes of its head, each";
+
+    DDraw::DebugObject made;
+    made.Create(DType::Direction, 0);
+    made.toPos = axis::forward;
+    before = Painted();
+    EXPECT_TRUE(made.Update(0.1f));
+    EXPECT_EQ(Painted() - before, 9u);
+    EXPECT_FALSE(made.Update(0.1f)) << "its life has run out";
 }
 
 TEST_F(DDrawTest, TheEndsOfEachCallFormMeanWhatTheySay) {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "engine/content/AssetLibrary.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Image.h"
@@ -80,6 +83,39 @@ TEST_F(BoundLabels, ALabelThatWaitsChangesOnlyWhenAsked) {
     Get<UIDynamicLabel>("Label")->UpdateText();
     EXPECT_EQ(caption->Value(), "7") << "the composed text is there for others to read";
     EXPECT_EQ(Get<Text>("Label")->GetText(), "7");
+}
+
+TEST_F(BoundLabels, AValueHandedInByAnEventIsComposedButNotYetShown) {
+    Shown("{prefix: x, updateEveryFrame: false}");
+    UIDynamicLabel& label = *Get<UIDynamicLabel>("Label");
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { label.GetStringFromBool(false); }, "xFalse"},
+        {[&] { label.GetStringFromInt(7); }, "x7"},
+        {[&] { label.GetStringFromFloat(2.5f); }, "x2.5"},
+        {[&] { label.GetStringFromString("hi"); }, "xhi"},
+        {[&] {
+             label.GetStringFromColor({1, 0.5f, 0, 1});
+         },
+         "xRGBA(1.000, 0.500, 0.000, 1.000)"},
+        {[&] {
+             label.GetStringFromVector2({1, -2.54f});
+         },
+         "x(1.0, -2.5)"},
+        {[&] {
+             label.GetStringFromVector3({1, 2, 3});
+         },
+         "x(1.0, 2.0, 3.0)"},
+        {[&] { label.GetStringFromQuaternion(Quat(1, 0, 0, 0)); }, "x(0.0, 0.0, 0.0, 1.0)"},
+    };
+    for (const auto& [hand, composed] : cases) {
+        hand();
+        EXPECT_EQ(label.result.Value(), composed);
+    }
+    EXPECT_EQ(Get<Text>("Label")->GetText(), "") << "shown only when the label next updates its texts";
+    label.labelType = UIDynamicLabel::LabelType::Complex;
+    label.formatString = "<{0}>";
+    label.GetStringFromInt(3);
+    EXPECT_EQ(label.result.Value(), "<3>");
 }
 
 TEST_F(BoundLabels, DigitsAreCutNotRoundedAndTheSignIsWrittenOnce) {

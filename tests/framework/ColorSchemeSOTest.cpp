@@ -221,6 +221,19 @@ TEST_F(FrameworkColorSchemes, SchemesBlendOnlyWithTheSamePatternsOnTheSameTarget
     EXPECT_FALSE(night->isSame(*Scheme("schemes/odd")));
     EXPECT_FALSE(night->isSame(*Scheme("schemes/single")));
     EXPECT_FALSE(Scheme("schemes/single")->isSame(*Scheme("schemes/day")));
+
+    // Blending is not offered: stepping two matching schemes side by side writes nothing, and leaves the next apply
+    // as it was.
+    night->SetSchemeToGame();
+    const Ref<Material> wall = LoadAsset<Material>("materials/wall");
+    for (std::size_t i = 0; i < night->elements.size(); ++i) {
+        night->elements[i].InterpolateToGO(Scheme("schemes/day")->elements[i], 0.5f);
+    }
+    EXPECT_THAT(wall->MainColor(), ColorIs(red));
+    wall->SetColor("_Color", green);
+    night->SetSchemeToGame();
+    EXPECT_THAT(wall->MainColor(), ColorIs(red));
+    EXPECT_FLOAT_EQ(wall->GetFloat("_Gloss"), 0.25f);
 }
 
 TEST_F(FrameworkColorSchemes, ValueAssetsTakeTheirValuesAndTellTheirListeners) {

@@ -126,10 +126,74 @@ TEST_F(GameColorSchemes, AWholeMaterialCopiesShaderPropertiesAndKeywords) {
           - target: {type: Material, targetMaterial: materials/wall}
             patterns: [{pattern: schemes/patterns/copy, data: [{type: Material, materialData: materials/neon}]}]
     )");
-    Scheme("schemes/copy")->ApplyPublic();
+    const Ref<ColorScheme> copy = Scheme("schemes/copy");
+    copy->ApplyPublic();
     EXPECT_EQ(Wall()->ShaderName(), "Additive");
     EXPECT_TRUE(Wall()->IsKeywordEnabled("GLOW"));
     EXPECT_THAT(Wall()->MainColor(), ColorIs(Color{0, 1, 0, 1}));
+
+    // Reading goes the other way: the value material becomes a copy of the target.
+    Wall()->SetColor("_Color", teal);
+    copy->Read();
+    EXPECT_THAT(LoadAsset<Material>("materials/neon")->MainColor(), ColorIs(teal));
+}
+
+TEST_F(GameColorSchemes, EachElementKindNamesItsValueAndTarget) {
+    using Kind = PatternElementSerializer::PatternElementType;
+    using Data = DataElement::Type;
+    using Target = TargetElement::Type;
+    const auto element = [](Kind kind, const std::function<void(PatternElementSerializer&)>& setUp = {}) {
+        PatternElementSerializer made;
+        if (setUp) setUp(made);
+        made.Validate(kind);
+        return made;
+    };
+    const struct {
+        PatternElementSerializer element;
+        std::string name;
+        Data data;
+        Target target;
+    } cases[] = {
+        {element(Kind::MaterialCopy), "Copy of", Data::Material, Target::Material},
+        {element(Kind::MaterialChange, [](auto& e) { e.matChangeSerialization.schemePropertyName = "Paint"; }), "Paint",
+         Data::Color, Target::Material},
+        {element(Kind::MaterialChange,
+                 [](auto& e) {
+                     e.matChangeSerialization.materialDataType =
+                         MaterialChangePatternElement::MaterialDataType::KeywordSet;
+                 }),
+         "", Data::Bool, Target::Material},
+        {element(Kind::RenderSettings,
+                 [](auto& e) {
+                     e.renderSettingsSerialization.renderSettingsType =
+                         RenderSettingsPatternElement::RenderSettingsType::FogDensity;
+                 }),
+         "FogDensity", Data::Float, Target::None},
+        {element(Kind::RenderSettings), "SkyColor", Data::Color, Target::None},
+        {element(Kind::SetVariables,
+                 [](auto& e) {
+                     e.setVariablesSerialization.variableType = SetVariablesPatternElement::VariableType::FloatVariable;
+                 }),
+         "Value", Data::Float, Target::FloatVariable},
+        {element(Kind::SetVariables,
+                 [](auto& e) {
+                     e.setVariablesSerialization.variableType =
+                         SetVariablesPatternElement::VariableType::Vector3Variable;
+                 }),
+         "Value", Data::Vector3, Target::Vector3Variable},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.element.GetDataName(), c.name);
+        EXPECT_EQ(c.element.GetDataType(), c.data) << c.name;
+        EXPECT_EQ(c.element.GetTargetType(), c.target) << c.name;
+        // The constant takes the kind's type and caption.
+        EXPECT_EQ(c.element.dataConst.type, c.data) << c.name;
+        EXPECT_EQ(c.element.dataConst.name, c.name);
+    }
+
+    EXPECT_EQ(PatternSO::InitTarget(&*LoadAsset<PatternSO>("schemes/patterns/sky")).type, Target::None);
+    EXPECT_EQ(PatternSO::InitTarget(&*LoadAsset<PatternSO>("schemes/patterns/paint")).type, Target::Material);
+    EXPECT_EQ(PatternSO::InitTarget(nullptr).type, Target::None);
 }
 
 TEST_F(GameColorSchemes, AMissingMaterialIsSkippedAndAWrongTargetStopsTheApply) {

@@ -129,6 +129,12 @@ TEST_F(Extensions, UniformPicksAnswerEmptyOutsideTheirLimits) {
         FE::Random(colour);
         EXPECT_EQ(colour.a, 1);
         EXPECT_GE(FE::GetRandom(Vec2{2, 4}), 2);
+        const float end = FE::GetRandomChoice(Vec2{2, 4});
+        EXPECT_TRUE(end == 2 || end == 4) << "one of the two ends, never between";
+        Vec3 mixed{};
+        // Bounds may come either way round.
+        FE::MixRandom(mixed, {0, 5, -1}, {1, 6, -2});
+        EXPECT_TRUE(FE::InBetween(mixed.x, 0, 1) && FE::InBetween(mixed.y, 5, 6) && FE::InBetween(mixed.z, -1, -2));
     }
 }
 
@@ -166,6 +172,20 @@ TEST_F(Extensions, NumbersVectorsAndColours) {
     EXPECT_THAT(FE::SetLength(Vec3{0, 3, 4}, 10), IsNear({0, 6, 8}));
     EXPECT_THAT(FE::IncLength(Vec2{3, 4}, 5), IsNear2({6, 8}));
     EXPECT_EQ(FE::ToXZ({1, 2, 3}), Vec2(1, 3));
+    EXPECT_EQ(FE::ToVector2(Vector2z{1, 3}), Vec2(1, 3));
+    const Vec3 v{1, 2, 3};
+    EXPECT_EQ(FE::SetY(v, 9), Vec3(1, 9, 3));
+    EXPECT_EQ(FE::SetZ(v, 9), Vec3(1, 2, 9));
+    EXPECT_EQ(FE::SetY(Vec2{1, 2}, 9), Vec2(1, 9));
+    EXPECT_EQ(FE::SetZ(Vec2{1, 2}, 9), Vec3(1, 2, 9));
+    EXPECT_EQ(FE::IncX(v, 1), Vec3(2, 2, 3));
+    EXPECT_EQ(FE::IncY(v, 1), Vec3(1, 3, 3));
+    EXPECT_EQ(FE::IncZ(v, 1), Vec3(1, 2, 4));
+    EXPECT_EQ(FE::IncX(Vec2{1, 2}, 1), Vec2(2, 2));
+    EXPECT_EQ(FE::IncY(Vec2{1, 2}, 1), Vec2(1, 3));
+    EXPECT_EQ(FE::MultX(v, 2), Vec3(2, 2, 3));
+    EXPECT_EQ(FE::MultY(v, 2), Vec3(1, 4, 3));
+    EXPECT_EQ(FE::MultZ(v, 2), Vec3(1, 2, 6));
     EXPECT_EQ(FE::Set(Vec3{1, 2, 3}, Vec2{7, 8}), Vec3(7, 8, 3));
     EXPECT_EQ(FE::Set(Vec3{1, 2, 3}, Vector2z{7, 8}), Vec3(7, 2, 8));
 

@@ -37,6 +37,8 @@ TEST(PlaneMaths, RotationsConesAndWaves) {
     EXPECT_THAT(Helper::RotateVector({1, 0}, 90), IsNear2({0, 1}));
     EXPECT_THAT(Helper::AngleVec(180, 2), IsNear2({-2, 0}));
     EXPECT_EQ(Helper::Ortho({1, 2}), Vec2(-2, 1));
+    EXPECT_EQ(Helper::Cross({1, 0}, {0, 1}), 1) << "anticlockwise is positive";
+    EXPECT_EQ(Helper::Cross({0, 1}, {1, 0}), -1);
     EXPECT_THAT(Helper::RotateTo(Vec2{0, 1}, 0) * axis::right, IsNear(axis::up));
 
     const struct {
@@ -57,6 +59,15 @@ TEST(PlaneMaths, RotationsConesAndWaves) {
 
     EXPECT_FLOAT_EQ(Helper::WaveSin(0.5f, 1, 2, 1), 3);
     EXPECT_FLOAT_EQ(Helper::WaveCos(1, 0, 1, 1), -1);
+}
+
+class RandomPlaneMaths : public EngineTest {};
+
+TEST_F(RandomPlaneMaths, OffsetsStayWithinAHalfAndDirectionsAreOneLong) {
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_THAT(Helper::crnd(), testing::AllOf(testing::Ge(-0.5f), testing::Le(0.5f)));
+        EXPECT_NEAR(Length(Helper::rndVec()), 1, 1e-5f);
+    }
 }
 
 TEST(PlaneMaths, TurningTowardsATargetGoesTheShortWayAndWrapsOnTheNextCall) {
@@ -141,6 +152,9 @@ TEST_F(Hierarchies, AOneShotSoundPlaysFromTheCameraAndGoesAfterItsClip) {
     const Ref<AudioSource> source = sound->GetComponent<AudioSource>();
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_FLOAT_EQ(source->volume, 0.3f);
+    const Ref<SceneObject> cut = Helper::PlaySound(clip, 1);
+    Helper::StopSound(*cut);
+    EXPECT_FALSE(cut->GetComponent<AudioSource>()->IsPlaying());
     Play(0.55f);
     EXPECT_TRUE(sound);
     Play(0.1f);

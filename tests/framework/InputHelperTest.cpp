@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "framework/DLog.h"
 #include "framework/InputHelper.h"
 #include "support/EngineTest.h"
 
@@ -69,6 +70,10 @@ TEST_F(Touches, RealTouchesAreNeverMixedWithTheMouse) {
     PushMouse(SDL_MOUSEBUTTONDOWN, 50, 60);
     Input::PressFinger(3, {200, 300});
     Step();
+    // Counting the taps for the log changes nothing in the answer.
+    DLog::currentLevel = DLog::Level::UltraVerbose;
+    EXPECT_EQ(InputHelper::GetTouches().size(), 1u);
+    DLog::currentLevel = DLog::Level::Normal;
     Step();
     const std::vector<Touch> touches = InputHelper::GetTouches();
     ASSERT_EQ(touches.size(), 1u);

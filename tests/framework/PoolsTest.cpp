@@ -94,6 +94,9 @@ TEST_F(PoolsWithHolder, EnablingMakesTheGeneratedObjectsWithAWatcherEach) {
     }
     EXPECT_THAT(children, ElementsAre("Projectiles", "Entities", "Decals", "Sounds"));
     EXPECT_EQ(SingletonPools::instance->WatcherOf(Pool::Audio)->GetTransform().GetObject().Name(), "Sounds");
+
+    const Ref<SceneObject> made = SingletonPools::CreateNew("Marker");
+    EXPECT_EQ(made->GetTransform().Parent(), &root->GetTransform()) << "a new empty object goes under the root too";
 }
 
 TEST_F(PoolsWithHolder, SleepingCopiesComeBackLastInFirstOut) {

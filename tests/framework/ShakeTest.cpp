@@ -111,6 +111,14 @@ TEST_F(Shakes, AFixedDirectionWinsOverTheGivenOne) {
     EXPECT_GT(std::abs(moved.z), 1e-4f);
     EXPECT_NEAR(moved.x, 0, 1e-6f);
     EXPECT_NEAR(moved.y, 0, 1e-6f);
+
+    // Shaken by itself, an asset gives no direction: without a fixed one it moves nothing.
+    Step(20, step);
+    Assets().push->ShakeUp();
+    ASSERT_EQ(Running().size(), 1u);
+    EXPECT_EQ(Running()[0].direction, Vec3(0));
+    Step(3, step);
+    EXPECT_THAT(Camera().LocalPosition(), IsNear(Vec3(0), 1e-6f));
 }
 
 TEST_F(Shakes, EventsAddUpAndEachReadsItsOwnNoise) {

@@ -2,6 +2,7 @@
 
 #include "engine/content/AssetLibrary.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Objects.h"
@@ -58,6 +59,9 @@ protected:
             enter: {CollisionTrigger: {}}
             stay: {CollisionTrigger: {}}
             exit: {CollisionTrigger: {}}
+            inside: {CollisionTrigger: {}}
+            still: {CollisionTrigger: {}}
+            outside: {CollisionTrigger: {}}
             a: {SimpleTrigger: {}}
             b: {SimpleTrigger: {}}
             out: {SimpleTrigger: {}}
@@ -133,20 +137,75 @@ TEST_F(TriggerComponents, ACollisionReportsItsImpulse) {
     LoadScene(R"(
         - name: Floor
           BoxCollider: {size: [20, 1, 20], center: [0, -0.5, 0]}
-          TriggerOnCollision: {onEnter: signals/enter}
+          TriggerOnCollision: {onEnter: signals/enter, onStay: signals/stay, onExit: signals/exit}
         - name: Ball
           at: [0, 2, 0]
           SphereCollider: {radius: 0.5}
           Rigidbody: {}
         - name: Ears
-          Recorder: {heard: [signals/enter]}
+          Recorder: {heard: [signals/enter, signals/stay, signals/exit]}
     )");
     const auto& raises = Get<Recorder>("Ears")->raises;
     ASSERT_TRUE(PlayUntil([&] { return !raises.empty(); }, 3));
     EXPECT_EQ(Get<TriggerOnCollision>("Floor")->Type(), TriggerOnCollision::PhysicsType::Collision3D);
+    EXPECT_EQ(raises[0].trigger, "enter");
     EXPECT_EQ(raises[0].target, "Ball");
     EXPECT_GT(glm::length(raises[0].normal), 0.01f) << "a landing pushes";
     EXPECT_NEAR(raises[0].normal.x, 0, 1e-3f);
+
+    // Resting on the floor, then lifted clear of it.
+    Play(0.5f);
+    EXPECT_EQ(raises.back().trigger, "stay");
+    Get("Ball")->SetPosition({0, 10, 0});
+    Play(0.2f);
+    EXPECT_THAT(Names({raises.back()}), ElementsAre("exit:Ball"));
+}
+
+TEST_F(TriggerComponents, FlatContactsAndVolumesReportEachPhase) {
+    LoadScene(R"(
+        - name: Ground
+          at: [0, -0.5, 0]
+          BoxCollider2D: {size: [20, 1]}
+          TriggerOnCollision: {onEnter: signals/enter, onStay: signals/stay, onExit: signals/exit}
+        - name: Sensor
+          at: [5, 0.5, 0]
+          BoxCollider2D: {size: [2, 1], isTrigger: true}
+          TriggerOnCollision: {onEnter: signals/inside, onStay: signals/still, onExit: signals/outside}
+        - name: Ball
+          at: [0, 2, 0]
+          Rigidbody2D: {}
+          CircleCollider2D: {radius: 0.5}
+        - name: Ears
+          Recorder: {heard: [signals/enter, signals/stay, signals/exit, signals/inside, signals/still, signals/outside]}
+    )");
+    const auto& raises = Get<Recorder>("Ears")->raises;
+    ASSERT_TRUE(PlayUntil([&] { return !raises.empty(); }, 3));
+    EXPECT_EQ(Get<TriggerOnCollision>("Ground")->Type(), TriggerOnCollision::PhysicsType::Collision2D);
+    EXPECT_EQ(Get<TriggerOnCollision>("Sensor")->Type(), TriggerOnCollision::PhysicsType::Trigger2D);
+    EXPECT_THAT(Names({raises[0]}), ElementsAre("enter:Ball"));
+    // The first contact's push along its normal, in the plane.
+    EXPECT_GT(std::fabs(raises[0].normal.y), 0.01f);
+    EXPECT_NEAR(raises[0].normal.x, 0, 1e-3f);
+    EXPECT_EQ(raises[0].normal.z, 0);
+    Play(0.5f);
+    EXPECT_EQ(raises.back().trigger, "stay");
+
+    // Carried off the ground into the sensor, and then out of it.
+    Get<Rigidbody2D>("Ball")->SetGravityScale(0);
+    Get("Ball")->SetPosition({5, 0.7f, 0});
+    Play(0.5f);
+    std::vector<std::string> seen;
+    for (const auto& raise : raises) {
+        if (raise.trigger != "stay" && (seen.empty() || seen.back() != raise.trigger)) seen.push_back(raise.trigger);
+    }
+    EXPECT_THAT(seen, ElementsAre("enter", "exit", "inside", "still"));
+    const auto entered = std::ranges::find(raises, std::string("inside"), &Recorder::Raise::trigger);
+    ASSERT_NE(entered, raises.end());
+    EXPECT_NEAR(entered->normal.x, 0, 1e-3f) << "a volume reports the offset to the other object";
+    EXPECT_NEAR(entered->normal.y, 0.2f, 1e-3f);
+    Get("Ball")->SetPosition({-5, 5, 0});
+    Play(0.2f);
+    EXPECT_THAT(Names({raises.back()}), ElementsAre("outside:Ball"));
 }
 
 TEST_F(TriggerComponents, FanOutAndFanIn) {

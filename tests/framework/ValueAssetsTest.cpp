@@ -54,6 +54,45 @@ TEST_F(ValueAssets, StoredEntriesAreReadComponentByComponentOverTheDefault) {
     EXPECT_EQ(LoadAsset<ColorVariable>("values/Tint")->Value(), Color(0.9f, 0.2f, 0.3f, 0.4f));
 }
 
+TEST_F(ValueAssets, EachKindKeepsItsComponentsUnderItsOwnKeys) {
+    Write("assets/kinds.yaml", R"(
+        B: {BooleanVariable: {autoSave: true}}
+        I: {IntegerVariable: {autoSave: true}}
+        F: {FloatVariable: {autoSave: true}}
+        S: {StringVariable: {autoSave: true}}
+        C: {ColorVariable: {autoSave: true}}
+        V2: {Vector2Variable: {autoSave: true}}
+        V3: {Vector3Variable: {autoSave: true}}
+        Q: {QuaternionVariable: {autoSave: true, autoLoad: true}}
+    )");
+    LoadAsset<BooleanVariable>("kinds/B")->SetValue(true);
+    LoadAsset<IntegerVariable>("kinds/I")->SetValue(-3);
+    LoadAsset<FloatVariable>("kinds/F")->SetValue(0.5f);
+    LoadAsset<StringVariable>("kinds/S")->SetValue("go");
+    LoadAsset<ColorVariable>("kinds/C")->SetValue({0.1f, 0.2f, 0.3f, 0.4f});
+    LoadAsset<Vector2Variable>("kinds/V2")->SetValue({1, 2});
+    LoadAsset<Vector3Variable>("kinds/V3")->SetValue({3, 4, 5});
+    const Ref<QuaternionVariable> turn = LoadAsset<QuaternionVariable>("kinds/Q");
+    turn->SetValue(Quat(0.5f, 0.1f, 0.2f, 0.3f));
+
+    EXPECT_EQ(Prefs::GetInt("B_boolPrefs", -1), 1);
+    EXPECT_EQ(Prefs::GetInt("I_intPrefs"), -3);
+    EXPECT_EQ(Prefs::GetFloat("F_floatPrefs"), 0.5f);
+    EXPECT_EQ(Prefs::GetString("S_stringPrefs"), "go");
+    const std::pair<const char*, float> components[] = {
+        {"C_R_colorPrefs", 0.1f}, {"C_G_colorPrefs", 0.2f}, {"C_B_colorPrefs", 0.3f}, {"C_A_colorPrefs", 0.4f},
+        {"V2_X_v2Prefs", 1},      {"V2_Y_v2Prefs", 2},      {"V3_X_v3Prefs", 3},      {"V3_Y_v3Prefs", 4},
+        {"V3_Z_v3Prefs", 5},      {"Q_X_quatPrefs", 0.1f},  {"Q_Y_quatPrefs", 0.2f},  {"Q_Z_quatPrefs", 0.3f},
+        {"Q_W_quatPrefs", 0.5f},
+    };
+    for (const auto& [key, stored] : components) EXPECT_EQ(Prefs::GetFloat(key, -1), stored) << key;
+
+    Prefs::SetFloat("Q_W_quatPrefs", 0.9f);
+    const Quat read = turn->Value();
+    EXPECT_EQ(read.w, 0.9f);
+    EXPECT_EQ(read.x, 0.1f);
+}
+
 TEST_F(ValueAssets, TheFlagsDecideWhatReadsAndSceneChangesSee) {
     const Ref<IntegerVariable> loaded = LoadAsset<IntegerVariable>("values/Loaded");
     loaded->SetValue(7);
