@@ -177,5 +177,20 @@ TEST_F(Shards, ASingleShardFliesStraightOnAndAnInstantHitMakesNone) {
     EXPECT_NEAR(Heading(flying[0]->GetMovementDir()), 0, 0.01f);
 }
 
+TEST_F(Shards, AnExplodingShardBlastsWhereItHitsAndSparesNobody) {
+    LoadLevel({Guard("Struck", 0, 4), Guard("Near", 1, 4.5f), Guard("Far", 4, 4)});
+    const auto fan = Asset<ShardsGenerationModSO>(
+        "blasting",
+        "ShardsGenerationModSO: {withExplosion: true, explosionRadius: 2, shardProjectile: {template: test/bullet}}");
+    const Ref<PlayerProjectile> shard = Instantiate(LoadTemplate("test/bullet")->GetComponent<PlayerProjectile>());
+    shard->GetTransform().SetPosition({0, 1, 4});
+    fan->OnHit(shard, Target("Struck"));
+    EXPECT_EQ(Health("Struck"), 2) << "the shard's own target is not spared";
+    EXPECT_EQ(Health("Near"), 2);
+    EXPECT_EQ(Health("Far"), 3);
+    Fan(2)->OnHit(shard, Target("Struck"));
+    EXPECT_EQ(Health("Near"), 2) << "a plain shard only hurts what it hits";
+}
+
 } // namespace
 } // namespace topfloor
