@@ -76,6 +76,15 @@ TEST_F(Modifications, AStatEntryOfTheWrongKindOrAnyModificationOnAMeleeWeaponCha
     EXPECT_THROW(WeaponStatsModSO::GetDataTypeForProjectileModify(static_cast<Stat>(4)), std::out_of_range);
     EXPECT_EQ(gun->BulletsPerShot(), 1);
 
+    // The editor stores a value only into the field of its entry's kind.
+    WeaponStatsModSO::ModifyElement entry;
+    entry.SetDataType(WeaponStatsModSO::DataType::Float);
+    entry.SetData(2.5f);
+    EXPECT_EQ(std::get<float>(entry.GetData()), 2.5f);
+    EXPECT_THROW(entry.SetData(2), std::bad_cast);
+    entry.SetDataType(static_cast<WeaponStatsModSO::DataType>(5));
+    EXPECT_THROW(entry.SetData(2), std::out_of_range);
+
     const auto stats = Asset<WeaponStatsModSO>(
         "melee", "WeaponStatsModSO: {modifies: [{weaponModifyType: HitImpulse, dataFloat: 99}]}");
     const auto blast = Asset<ExplosionOnHitModSO>("blast", "ExplosionOnHitModSO: {explosionRadius: 30}");
