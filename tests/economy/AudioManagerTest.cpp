@@ -2,6 +2,7 @@
 #include "economy/AudioManager.h"
 #include "economy/MusicPlayer.h"
 #include "economy/Register.h"
+#include "engine/content/AssetLibrary.h"
 #include "support/EngineTest.h"
 
 namespace topfloor {
@@ -135,6 +136,12 @@ TEST_F(AudioManagerTest, WhileAnyElementPlaysSoloOnlySoloElementsAreHeard) {
     const Ref<AudioEmitter> rifle = AudioManager::PlayAtPosition(Place::Shoot_Rifle, {});
     EXPECT_TRUE(rifle->IsPlaying());
     EXPECT_FALSE(Heard(rifle));
+
+    // The editor's action that clears every solo mark puts them all back in the mix once the pack starts again.
+    const Ref<AudioPack> pack = LoadAsset<AudioPack>("test/solo");
+    pack->DisableAllSolo();
+    pack->Init();
+    EXPECT_TRUE(Heard(AudioManager::PlayAtPosition(Place::Shoot_Rifle, {})));
 }
 
 TEST_F(AudioManagerTest, AVolumeTransitionMovesTheFactorLinearly) {

@@ -7,6 +7,7 @@
 #include "economy/BossRewardProposalSO.h"
 #include "economy/ItemsFixture.h"
 #include "economy/PlayerItem.h"
+#include "economy/WeaponsAmmoData.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/storage/Prefs.h"
@@ -115,6 +116,16 @@ TEST_F(BossRewardPicker, TheShippedTablesCopyAsTheRemoteConfigurationsJsonAndRea
     const Ref<BossRewardProposalSO> prices = LoadAsset<BossRewardProposalSO>("economy/boss_prices");
     prices->ToClipboard();
     EXPECT_EQ(ItemsCostDataFromJson(Clipboard::Text()).Data(), prices->ItemsCostData.Data());
+
+    const Ref<WeaponAmmoDataSO> ammo = LoadAsset<WeaponAmmoDataSO>("economy/ammo");
+    ammo->ToClipboard();
+    EXPECT_THAT(Clipboard::Text(), testing::StartsWith(R"({"WeaponAmmoData":[{)"));
+    const WeaponsAmmoData table = WeaponsAmmoData::FromJson(Clipboard::Text());
+    ASSERT_FALSE(ammo->WeaponsAmmoData.WeaponAmmoData.empty());
+    ASSERT_EQ(table.WeaponAmmoData.size(), ammo->WeaponsAmmoData.WeaponAmmoData.size());
+    for (const WeaponAmmoData& row : ammo->WeaponsAmmoData.WeaponAmmoData) {
+        EXPECT_EQ(table.GetAmmoInfoByWeaponId(row.WeaponId), row.AmmoPerLevelData) << row.WeaponId;
+    }
 }
 
 } // namespace

@@ -100,6 +100,17 @@ TEST_F(PlayerInventoryTest, AnItemWithoutAFreeSlotIsBoughtAndDroppedButTheInvent
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No slots for upgrade stock")));
 }
 
+TEST_F(PlayerInventoryTest, APerkHeldTwiceIsFoundAsTheFirstCopy) {
+    EXPECT_FALSE(inventory->GetPerk<CountingPerk>());
+    const Ref<CountingPerk> counting = Template<CountingPerk>("counting");
+    inventory->AddPerk(counting);
+    const Ref<PlayerItem> first = inventory->perksSlots[0].GetItem();
+    EXPECT_EQ(inventory->GetPerk<CountingPerk>().Target(), first.Target());
+    inventory->AddPerk(counting);
+    EXPECT_EQ(inventory->GetPerk<CountingPerk>().Target(), first.Target())
+        << "and the fault goes only to the quiet log";
+}
+
 TEST_F(PlayerInventoryTest, ItemsTakenListsTheWeaponAndTheFirstPerkAndUpgradeHeld) {
     inventory->perksSlots[2].SetItem(Template<PlayerPerk>("vampire"));
     inventory->perksSlots[5].SetItem(Template<PlayerPerk>("haste"));

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <SDL2/SDL.h>
 
 #include "ai/Register.h"
@@ -55,6 +57,20 @@ TEST_F(EnemyFireTools, TheSpaceBarThrowsOneCopyOfTheGrenadeFromTheLauncherAtItsT
     PushSpace(true);
     Step();
     EXPECT_EQ(Helper::Find<BulletProjectile>().size(), 2u);
+}
+
+TEST_F(EnemyFireTools, AShotsFlyTimeIsItsStraightWayOverItsSpeed) {
+    LoadScene(R"([{template: enemies/enemy_bullet}])");
+    const Ref<BulletProjectile> bullet = Helper::Find<BulletProjectile>().front();
+    const ProjectileInfo nineMetres{.targetPosition = {2, 4, 8}, .launchPoint = {1, 0, 0}, .owner = {}};
+    for (const auto& [speed, expected] : std::vector<std::pair<float, float>>{{3, 3}, {4.5f, 2}}) {
+        bullet->SetSpeed(speed);
+        EXPECT_FLOAT_EQ(bullet->GetFlyTime(nineMetres), expected) << speed;
+    }
+    for (const float speed : {0.f, -1.f}) {
+        bullet->SetSpeed(speed);
+        EXPECT_TRUE(std::isinf(bullet->GetFlyTime(nineMetres))) << "a shot that does not move never arrives";
+    }
 }
 
 TEST_F(EnemyFireTools, APredictionFliesInTheHiddenSceneOnlyWhenTickedByHand) {

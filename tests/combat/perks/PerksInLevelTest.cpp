@@ -9,7 +9,10 @@
 #include "combat/player/PlayerTargetUnit.h"
 #include "economy/ItemsCollection.h"
 #include "economy/PlayerInventory.h"
+#include "economy/outfits/BodySkin.h"
 #include "economy/outfits/CharacterCustomization.h"
+#include "economy/outfits/OutfitsManager.h"
+#include "economy/outfits/PlayerSkin.h"
 #include "engine/core/Time.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "flow/levels/GameConnector.h"
@@ -111,6 +114,40 @@ TEST_F(PerksInLevel, AStillAgentBecomesAPlantUntilItMovesAndAfterARevivedDeathIt
     ASSERT_TRUE(PlayUntil([&] { return !GameConnector::PlayerStats()->Dead(); }, 4));
     stop();
     EXPECT_FALSE(stealth->Detectable()) << "the revive brought the perk back";
+}
+
+TEST_F(PerksInLevel, AsACharacterAStillAgentWearsTheLookAndGetsItsOwnBackAWhileAfterItMoves) {
+    OpenWith({"perkStealth"});
+    const Ref<StealthPerk> stealth = PlayerInventory::instance->GetPerk<StealthPerk>();
+    ASSERT_TRUE(stealth);
+    const Ref<SkinnedMeshRenderer> body = GameConnector::PlayerCustomization()->CharRenderer();
+    const Ref<Mesh> own = body->SharedMesh();
+    // Another outfit's body serves as the look.
+    Ref<SceneObject> look;
+    for (const Ref<PlayerSkin>& outfit : OutfitsManager::instance->GetSkins()) {
+        const Ref<SkinnedMeshRenderer> wear =
+            outfit->bodySkin->GetComponentInChildren<SkinnedMeshRenderer>(Search::All);
+        if (wear->SharedMesh() != own) look = &outfit->bodySkin->GetObject();
+    }
+    ASSERT_TRUE(look);
+    const Ref<Mesh> worn = look->GetComponentInChildren<SkinnedMeshRenderer>(Search::All)->SharedMesh();
+    stealth->Setup(stealth->hideEffectTemplate, look, true);
+    Play(2.5f);
+    ASSERT_EQ(body->SharedMesh(), own) << "a visible agent wears its own look";
+
+    GameInputProvider::Instance()->EventInputMoveEnd();
+    Step();
+    EXPECT_FALSE(stealth->Detectable());
+    EXPECT_EQ(body->SharedMesh(), worn);
+    EXPECT_TRUE(body->IsEnabled());
+    GameInputProvider::Instance()->EventInputMoveBegin();
+    Step();
+    EXPECT_TRUE(stealth->Detectable());
+    // 2.2 s of game time, which runs at 1.1.
+    Play(1.9f);
+    EXPECT_EQ(body->SharedMesh(), worn) << "the own look comes back 2.2 s after the agent shows";
+    Play(0.4f);
+    EXPECT_EQ(body->SharedMesh(), own);
 }
 
 TEST_F(PerksInLevel, ASpentExtraLifeStaysSpentInTheNextLevelUntilItIsBoughtAgain) {

@@ -226,6 +226,26 @@ TEST_F(Breakables, ALivingEnemyBreaksOnlyFurnitureThatAllowsIt) {
     EXPECT_TRUE(noises.empty()) << "only the agent and falling bodies make furniture noisy";
 }
 
+TEST_F(Breakables, TheAgentPopsABalloonQuietlyAndAGuardOnlyOneThatAllowsIt) {
+    const auto balloon = [](const std::string& name, float z, const std::string& extra) {
+        return "{name: " + name + ", at: [0, 1, " + std::to_string(z) +
+               "], Rigidbody: {}, SphereCollider: {radius: 0.3}, Balloon: {antiGravity: 15" + extra + "}},\n";
+    };
+    Load(balloon("ByAgent", 0, "") + balloon("Sturdy", 5, "") + balloon("Fragile", 10, ", breaksByAliveEnemy: true") +
+         Runner("Agent", -1.5f, "Character", "Character: {}") +
+         Runner("Guard", -1.5f, "Character", "CountingEnemy: {enabled: false}") +
+         Runner("Other", -1.5f, "Character", "CountingEnemy: {enabled: false}"));
+    Named("Guard").GetTransform().SetPosition({-1.5f, 1, 5});
+    Named("Other").GetTransform().SetPosition({-1.5f, 1, 10});
+    Step();
+    for (const char* runner : {"Agent", "Guard", "Other"}) Run(runner);
+    Play(0.6f);
+    EXPECT_TRUE(Get<Balloon>("ByAgent")->Broken());
+    EXPECT_FALSE(Get<Balloon>("Sturdy")->Broken());
+    EXPECT_TRUE(Get<Balloon>("Fragile")->Broken());
+    EXPECT_TRUE(noises.empty()) << "a balloon pops without a sound that guards heed";
+}
+
 TEST_F(Breakables, ABurstBalloonRisesAndIsGoneAfterFourSeconds) {
     Load(R"({name: Balloon, at: [0, 2, 0], Rigidbody: {}, SphereCollider: {radius: 0.3},
              Balloon: {antiGravity: 15, shiftPower: 1}},)");

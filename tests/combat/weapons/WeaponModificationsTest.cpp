@@ -76,6 +76,15 @@ TEST_F(Modifications, AStatEntryOfTheWrongKindOrAnyModificationOnAMeleeWeaponCha
     EXPECT_THROW(WeaponStatsModSO::GetDataTypeForProjectileModify(static_cast<Stat>(4)), std::out_of_range);
     EXPECT_EQ(gun->BulletsPerShot(), 1);
 
+    // The editor stores a value only into the field of its entry's kind.
+    WeaponStatsModSO::ModifyElement entry;
+    entry.SetDataType(WeaponStatsModSO::DataType::Float);
+    entry.SetData(2.5f);
+    EXPECT_EQ(std::get<float>(entry.GetData()), 2.5f);
+    EXPECT_THROW(entry.SetData(2), std::bad_cast);
+    entry.SetDataType(static_cast<WeaponStatsModSO::DataType>(5));
+    EXPECT_THROW(entry.SetData(2), std::out_of_range);
+
     const auto stats = Asset<WeaponStatsModSO>(
         "melee", "WeaponStatsModSO: {modifies: [{weaponModifyType: HitImpulse, dataFloat: 99}]}");
     const auto blast = Asset<ExplosionOnHitModSO>("blast", "ExplosionOnHitModSO: {explosionRadius: 30}");
@@ -175,6 +184,21 @@ TEST_F(Shards, ASingleShardFliesStraightOnAndAnInstantHitMakesNone) {
     const auto flying = Flying();
     ASSERT_EQ(flying.size(), 1u);
     EXPECT_NEAR(Heading(flying[0]->GetMovementDir()), 0, 0.01f);
+}
+
+TEST_F(Shards, AnExplodingShardBlastsWhereItHitsAndSparesNobody) {
+    LoadLevel({Guard("Struck", 0, 4), Guard("Near", 1, 4.5f), Guard("Far", 4, 4)});
+    const auto fan = Asset<ShardsGenerationModSO>(
+        "blasting",
+        "ShardsGenerationModSO: {withExplosion: true, explosionRadius: 2, shardProjectile: {template: test/bullet}}");
+    const Ref<PlayerProjectile> shard = Instantiate(LoadTemplate("test/bullet")->GetComponent<PlayerProjectile>());
+    shard->GetTransform().SetPosition({0, 1, 4});
+    fan->OnHit(shard, Target("Struck"));
+    EXPECT_EQ(Health("Struck"), 2) << "the shard's own target is not spared";
+    EXPECT_EQ(Health("Near"), 2);
+    EXPECT_EQ(Health("Far"), 3);
+    Fan(2)->OnHit(shard, Target("Struck"));
+    EXPECT_EQ(Health("Near"), 2) << "a plain shard only hurts what it hits";
 }
 
 } // namespace
