@@ -14,6 +14,7 @@
 #include "combat/player/AgentFixture.h"
 #include "combat/trails/UnitTrail.h"
 #include "economy/money/CoinDrop.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -122,6 +123,21 @@ TEST_F(GuardStories, ASearchTakesANewNoiseOnlyOnItsWayAndAnAlarmJoinsItUntilItsF
     EXPECT_TRUE(search->IsAlerted());
     EXPECT_EQ(search->State(), State::Move);
     EXPECT_THAT(search->HeardPos(), IsNear({-3, 0, -12}));
+}
+
+TEST_F(GuardStories, ASearchMeasuresItsWalkAlongTheFloorRoundWalls) {
+    LoadGuards("{template: enemies/rifleman, name: Searcher, at: [0, 0, 5]}");
+    const Ref<WanderingModFSM> search = Get<WanderingModFSM>("Searcher");
+    EXPECT_NEAR(search->GetDistance({0, 0, 1}), 4, 0.2f) << "straight across the open floor";
+    EXPECT_GT(search->GetDistance({4.5f, 0, 5}), 6.5f) << "behind the wall, round its end";
+
+    NavMeshPath path;
+    path.corners = {{0, 0, 0}, {3, 0, 0}, {3, 0, 4}};
+    EXPECT_EQ(WanderingModFSM::GetPathLength(path), 0) << "an invalid path has no length";
+    path.status = PathStatus::Complete;
+    EXPECT_FLOAT_EQ(WanderingModFSM::GetPathLength(path), 7);
+    path.corners.resize(1);
+    EXPECT_EQ(WanderingModFSM::GetPathLength(path), 0) << "nor has a single corner";
 }
 
 TEST_F(GuardStories, AFoundCorpseSetsOffTheLampsAndTheSiren) {

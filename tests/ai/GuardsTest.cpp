@@ -180,6 +180,16 @@ TEST_F(Guards, ASweeperSweepsAsWideAsItsDifficultyRowSaysAndPausesFacingAhead) {
     EXPECT_NEAR(Yaw("Sweeper"), 90, 0.01f) << "pausing";
     Play(1);
     EXPECT_GT(std::abs(Yaw("Sweeper") - 90), 5) << "sweeping again";
+
+    // Taken off its sweep and back, it resumes near the sweep's middle, where it faces almost ahead.
+    const Ref<SweepModFSM> sweep = Get<SweepModFSM>("Sweeper");
+    EXPECT_FLOAT_EQ(sweep->GetPrevAng(), Yaw("Sweeper")) << "the yaw it holds now";
+    EXPECT_FALSE(sweep->isFinished());
+    sweep->Interrupt();
+    Step();
+    EXPECT_NEAR(Yaw("Sweeper"), 90, 2);
+    Play(1);
+    EXPECT_GT(std::abs(Yaw("Sweeper") - 90), 10) << "and sweeps on from there";
 }
 
 TEST_F(Guards, ARunnerReachesItsPointOnceAndAnInterruptedOneStaysWhereItStopped) {

@@ -84,11 +84,12 @@ public:
     static void Describe(Fields<PlainUnit>& fields) {
         fields.Add("role", &PlainUnit::role);
         fields.Add("factor", &PlainUnit::factor);
+        fields.Add("velocity", &PlainUnit::velocity);
     }
 
     Event<IUnit&>& EventDeath() override { return eventDeath; }
     Vec3 Position() const override { return GetTransform().Position(); }
-    Vec3 Velocity() const override { return Vec3(0); }
+    Vec3 Velocity() const override { return velocity; }
     UnitRole Role() const override { return role; }
     Ref<Transform> HitBone() const override { return &GetTransform(); }
     float VisionReducement() const override { return factor; }
@@ -96,6 +97,7 @@ public:
 
     UnitRole role = UnitRole::Player;
     float factor = 1;
+    Vec3 velocity{0};
 
 private:
     Event<IUnit&> eventDeath;

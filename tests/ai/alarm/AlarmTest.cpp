@@ -1,4 +1,8 @@
+#include <map>
+#include <string>
+
 #include "ai/EnemyCollection.h"
+#include "ai/alarm/AlertCamera.h"
 #include "ai/alarm/AlertEnabler.h"
 #include "ai/alarm/AlertLight.h"
 #include "combat/player/AgentFixture.h"
@@ -56,6 +60,43 @@ TEST_F(Alarm, ASilentAlarmStaysUntilSwitchedOffAndALevelWithoutOneRaisesNothing)
     alarm->Alert({0, 0, 0});
     Play(1);
     EXPECT_TRUE(AllLit(false));
+}
+
+/// Two cameras whose spots follow three points 2 apart at 4 a second, one to and fro, one round.
+class CameraRoutes : public AgentFixture {
+protected:
+    CameraRoutes() {
+        LoadAgent(R"(,
+            {name: RouteA, children: [{name: P0, at: [-2, 0, 13]}, {name: P1, at: [0, 0, 13]}, {name: P2, at: [2, 0, 13]}]},
+            {name: RouteB, children: [{name: P0, at: [18, 0, 13]}, {name: P1, at: [20, 0, 13]}, {name: P2, at: [22, 0, 13]}]},
+            {template: enemies/security_camera, name: ToAndFro, at: [0, 0, 10],
+             AlertCamera: {movePattern: Points, moveSpeed: 4, pointsParent: RouteA}},
+            {template: enemies/security_camera, name: Round, at: [20, 0, 10],
+             AlertCamera: {movePattern: PointsCycled, moveSpeed: 4, pointsParent: RouteB}})");
+    }
+
+    /// The points that each camera's spot heads for over the seconds, each once as it changes.
+    std::map<std::string, std::vector<int>> Heads(float seconds) {
+        std::map<std::string, std::vector<int>> heads;
+        const auto note = [&](const char* camera) {
+            std::vector<int>& seen = heads[camera];
+            const int now = Get<AlertCamera>(camera)->TargetPoint();
+            if (seen.empty() || seen.back() != now) seen.push_back(now);
+        };
+        for (int frame = 0; frame <= static_cast<int>(seconds * 60); ++frame) {
+            if (frame > 0) Step();
+            note("ToAndFro");
+            note("Round");
+        }
+        return heads;
+    }
+};
+
+TEST_F(CameraRoutes, ASpotWalksItsPointsToAndFroOrRoundAndRound) {
+    // Each leg takes about half a second; the spots start on their middle points.
+    std::map<std::string, std::vector<int>> heads = Heads(2.75f);
+    EXPECT_THAT(heads["ToAndFro"], ::testing::ElementsAre(0, 1, 2, 1, 0, 1));
+    EXPECT_THAT(heads["Round"], ::testing::ElementsAre(0, 1, 2, 0, 1)) << "the way back to the first is twice as long";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ai/bosses/BossRunnerModFSM.h"
 #include "ai/bosses/BossStreamFSM.h"
 #include "ai/bosses/ShotgunBossFSM.h"
+#include "ai/senses/WanderingModFSM.h"
 #include "combat/Damageable.h"
 #include "combat/enemy/Projectile.h"
 #include "combat/player/AgentFixture.h"
@@ -98,6 +99,20 @@ TEST_F(BossStories, EachHitItSurvivesSendsTheBossToItsNextPointAndRouteAndItKeep
         EXPECT_EQ(boss->CurrentPatrolPointsGroup(), expected.route);
         EXPECT_EQ(boss->Current(), boss->GetMovement());
     }
+}
+
+TEST_F(BossStories, ABossThatLosesTheAgentSearchesWhereItWentThenPatrolsAndFightsAgainOnSeeingIt) {
+    LoadBoss(GunnerAt(7, 180));
+    const Ref<BossFSM> boss = Gunner();
+    boss->StartFight();
+    ASSERT_TRUE(PlayUntil([&] { return boss->Current() == boss->GetShooting(); }, 2));
+    agent->GetTransform().SetPosition({-12, 0.02f, -6});
+    ASSERT_TRUE(PlayUntil([&] { return boss->Current() == boss->GetHearing(); }, 1));
+    EXPECT_THAT(Get<WanderingModFSM>("Boss")->HeardPos(), IsNear({-12, 0.02f, -6}, 0.01f)) << "where the agent went";
+    ASSERT_TRUE(PlayUntil([&] { return boss->Current() == boss->GetMovement(); }, 20)) << "the search ends";
+
+    agent->GetTransform().SetPosition(Get("Boss")->Position() + Get("Boss")->Forward() * 3.f);
+    EXPECT_TRUE(PlayUntil([&] { return boss->Current() == boss->GetShooting(); }, 2)) << "seen again, it fights";
 }
 
 TEST_F(BossStories, TheToxicBossHoldsItsHeightSpraysOnAfterLosingTheAgentAndPoisonsItsWayOnlyWhileItReels) {

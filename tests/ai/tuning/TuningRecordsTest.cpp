@@ -1,8 +1,11 @@
 #include "ai/Register.h"
 #include "ai/TestEnemy.h"
+#include "ai/tuning/AdaptiveModeGoogleDocLinks.h"
+#include "ai/tuning/BossBalanceData.h"
 #include "ai/tuning/DataManager.h"
 #include "combat/Register.h"
 #include "economy/RemoteConfigInitter.h"
+#include "engine/platform/Clipboard.h"
 #include "support/EngineTest.h"
 
 namespace topfloor {
@@ -137,6 +140,27 @@ TEST_F(TuningRecords, TheCollectionsLookUpByIdAndExchangeOnlyTheWorkingRecord) {
     stranger->id = "Nobody";
     DataManager::SetDataByType(stranger);
     EXPECT_EQ(DataManager::GetDataByTypeAndID(Get<ProbeMovement>("First").Get(), "Probe"), authored);
+}
+
+// What the designers' tooling asks of the tables: the tables an enemy reads, the sheets' export links, and the boss
+// balance as the remote configuration takes it.
+TEST_F(TuningRecords, TheToolingNamesTheTablesTheSheetsAndTheBossBalance) {
+    LoadProbes(0);
+    EXPECT_THAT(Get<CountingEnemy>("First")->GetPossibleTables(), testing::ElementsAre("Probe")) << "each id once";
+
+    AdaptiveModeGoogleDocLinks links;
+    links.baseURL = "https://sheets.example/d/abc";
+    links.sheets = {0, 1204};
+    EXPECT_THAT(links.GetURLList(), testing::ElementsAre("https://sheets.example/d/abc/export?format=csv&gid=0",
+                                                         "https://sheets.example/d/abc/export?format=csv&gid=1204"));
+
+    BossesBalanceDataSO balance;
+    balance.bossesBalanceData.bossBalanceData.push_back({.damage = 2, .visionDistance = 9});
+    balance.ToClipboard();
+    const BossesBalanceData copied = BossesBalanceData::FromJson(Clipboard::Text());
+    ASSERT_EQ(copied.bossBalanceData.size(), 1u);
+    EXPECT_EQ(copied.bossBalanceData[0].damage, 2);
+    EXPECT_EQ(copied.bossBalanceData[0].visionDistance, 9);
 }
 
 TEST_F(TuningRecords, AModuleGivenARecordOfAnotherKindGetsNone) {

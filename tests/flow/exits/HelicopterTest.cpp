@@ -72,6 +72,31 @@ TEST_F(Helicopter, TheAgentAndItsHostageClimbAboardTheHostageVanishesAndTheLevel
     EXPECT_EQ(Get<HostageAI>("Caged")->State(), HostageAI::HostageState::Locked) << "a caged one stays behind";
 }
 
+TEST_F(Helicopter, AHeldHelicopterWaitsForItsRiseAndLeavesASecondBeforeTheLevelEnds) {
+    Open();
+    Play(0.5f);
+    // Closed and opened again, it lets the agent in.
+    exit->Activate(false, "NOT YET!");
+    exit->GoInside();
+    EXPECT_FALSE(exit->Gone());
+    exit->Activate(true, "");
+    float roseAt = -1;
+    exit->eventRise += {exit, [&] { roseAt = Time::Now(); }};
+    // As the modes do for a screen before the rise, it is told to wait when the agent goes in.
+    exit->eventEnter += {exit, [&] { exit->ManualRise = true; }};
+    exit->GoInside();
+    ASSERT_TRUE(exit->Gone());
+    Play(4);
+    EXPECT_TRUE(anim->Idle()) << "held";
+    EXPECT_LT(roseAt, 0);
+
+    exit->RiseManually();
+    EXPECT_FALSE(anim->Idle()) << "off at once";
+    const float tookOffAt = Time::Now();
+    Play(1.2f);
+    EXPECT_NEAR(roseAt - tookOffAt, HelicopterResque::riseDelay, 0.05f);
+}
+
 // The rope's pieces swing under the downwash; as long as each hangs on from the end of the one above, it reads as one
 // rope and not as sticks floating under the helicopter.
 TEST_F(Helicopter, TheRopeHangsInOnePieceWhileItSways) {

@@ -87,6 +87,26 @@ TEST_F(Campaign, AdvancingSavesTheNextLevelAndTheLastOfAContractMovesOnAndEndsIt
     EXPECT_EQ(levels->GetGameModeType(), GameModeType::Default);
 }
 
+TEST_F(Campaign, TheDevelopersJumpsStepByLevelOrContractAndStopAtTheVeryStart) {
+    struct Case {
+        int pack, level;
+        void (LevelManager::*jump)();
+        int savedPack, savedLevel;
+    };
+    const Case cases[] = {
+        {0, 0, &LevelManager::DebugPreviousLevel, 0, 0}, {2, 0, &LevelManager::DebugPreviousLevel, 1, 1},
+        {2, 1, &LevelManager::DebugPreviousLevel, 2, 0}, {2, 1, &LevelManager::DebugNextLevel, 3, 0},
+        {2, 0, &LevelManager::DebugNextLevel, 2, 1},     {2, 0, &LevelManager::DebugNextContract, 3, 0}};
+    for (const Case& c : cases) {
+        Prefs::SetInt(LevelManager::currentPackKey, c.pack);
+        Prefs::SetInt(LevelManager::currentLevelKey, c.level);
+        const Ref<LevelManager> levels = Wake();
+        ((*levels).*c.jump)();
+        EXPECT_EQ(Prefs::GetInt(LevelManager::currentPackKey), c.savedPack) << c.pack << "/" << c.level;
+        EXPECT_EQ(Prefs::GetInt(LevelManager::currentLevelKey), c.savedLevel) << c.pack << "/" << c.level;
+    }
+}
+
 TEST_F(Campaign, TheContractsOfferIsDueUntilCompletedAtOrAfterTheCurrentLevel) {
     const Ref<LevelManager> levels = Wake();
     int lvl = 0, n = 0;

@@ -83,6 +83,12 @@ TEST_F(LasersTrapTest, JammingRestartsTheTransitionAndAPoweredOffTrapStaysOffWha
     PutAgent(inTheBeams);
     Play(1);
     EXPECT_EQ(burns, 0);
+
+    // Power given back grows the beams in again, and they burn.
+    trap->PowerOn();
+    EXPECT_TRUE(trap->Live());
+    Play(0.5f);
+    EXPECT_GT(burns, 0);
 }
 
 TEST_F(LasersTrapTest, AFloorSwitchCutsThePowerOnceAndItsCablesGoDark) {
