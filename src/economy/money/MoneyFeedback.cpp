@@ -40,8 +40,8 @@ void MoneyFeedback::MoneyFlew(int amount) {
     if (lastFlewTimer > hapticFrequency) SingletonHaptic::ForceHaptic(HapticType::Selection);
     collectedAmount += amount;
     lastFlewTimer = 0;
-    textRender->SetText(textPriority, "+" + std::to_string(collectedAmount), Color{1, 1, 1, 1}, moneyIcon,
-                        InGemRush() ? gemRushShowTime : forgetTime, true);
+    textRender->SetTextWithIcon(textPriority, "+" + std::to_string(collectedAmount), Color{1, 1, 1, 1}, moneyIcon,
+                                InGemRush() ? gemRushShowTime : forgetTime);
 }
 
 } // namespace topfloor

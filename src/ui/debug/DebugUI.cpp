@@ -508,7 +508,9 @@ void DebugUI::ApplyBlood(bool value) {
 void DebugUI::ApplyFurniture(bool value) {
     for (const Ref<PropsScript>& prop : props) {
         if (!prop) continue;
-        if (const Ref<Transform> parent = prop->GetTransform().Parent()) parent->GetObject().SetActive(value);
+        // A level places its furniture at the root of its scene: a prop without a group of its own goes alone.
+        const Ref<Transform> group = prop->GetTransform().Parent();
+        (group ? group->GetObject() : prop->GetObject()).SetActive(value);
     }
 }
 

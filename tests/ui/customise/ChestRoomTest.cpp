@@ -191,6 +191,24 @@ TEST_F(ChestRoomTest, WithTheKeysSpentAClickOpensNothingAndBringsThreeKeysBack) 
     EXPECT_EQ(room->CurKeys(), 2);
 }
 
+TEST_F(ChestRoomTest, TheMoreKeysRewardBringsThreeKeysBackWhenPressedOrFinished) {
+    DealDrawing({5, 5, 0, 1, 2});
+    for (void (ChestRoom::*reward)() : {&ChestRoom::RewardPressed, &ChestRoom::RewardFinished}) {
+        // An opened chest takes a key all the same, once it has turned to face the player.
+        TapOn("C0");
+        TapOn("C1");
+        Play(1);
+        TapOn("C0");
+        ASSERT_EQ(room->CurKeys(), 0);
+        ASSERT_TRUE(Active("More"));
+        ((*room).*reward)();
+        EXPECT_EQ(room->CurKeys(), 3);
+        EXPECT_TRUE(Active("Keys"));
+        EXPECT_FALSE(Active("More"));
+        EXPECT_FALSE(Active("No"));
+    }
+}
+
 TEST_F(ChestRoomTest, TheClosedChestsAreSqueezedInTurnUntilOneIsOpened) {
     const auto scale = [](int i) { return GetAt<Transform>(fmt::format("C{}", i))->LocalScale().x; };
     Play(3.15f);

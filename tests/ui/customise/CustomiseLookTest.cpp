@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +10,7 @@
 #include "ui/customise/CustomizeNode.h"
 #include "ui/customise/CustomizeScrollNode.h"
 #include "ui/customise/UIScroll.h"
+#include "ui/hud/UIHappyText.h"
 #include "ui/menus/MenuFixture.h"
 
 namespace topfloor {
@@ -117,6 +119,19 @@ TEST_F(DeveloperScenesPlay, TheCustomiseBenchSetsOffEachOfItsWidgets) {
     Step(2);
     const auto words = {GetAt<Text>("PraiseWords/Word1"), GetAt<Text>("PraiseWords/Word2")};
     EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const Ref<Text>& word) { return word->IsEnabled(); }));
+    // Over a world point, a word stands where the camera shows the point a little above it, on the canvas measured
+    // from its middle: here the top right corner of the view.
+    Play(2.1f);
+    const Ref<Camera> camera = Get<Camera>("MainCamera");
+    const Vec3 corner = camera->ViewportToWorldPoint({1, 1, 10});
+    UIHappyText::instance->PlaceText(corner - Vec3(0, 0.2f, 0), false, "OVER THERE");
+    const auto word =
+        std::find_if(words.begin(), words.end(), [](const Ref<Text>& each) { return each->GetText() == "OVER THERE"; });
+    ASSERT_NE(word, words.end());
+    const Vec2 canvas = GetAt<RectTransform>("Canvas")->Size();
+    const Vec2 at = (*word)->GetRectTransform().AnchoredPosition();
+    EXPECT_NEAR(at.x, canvas.x / 2, 1);
+    EXPECT_NEAR(at.y, canvas.y / 2, 1);
 
     TapOn("Soon");
     Step(2);

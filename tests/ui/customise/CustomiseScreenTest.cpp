@@ -179,14 +179,14 @@ TEST_F(CustomiseScreen, PressingAnOwnedSkinWearsItAndPressingTheWornOneSlidesThe
 
     CustomizeScrollNode::CustomizeBtnPressed(2);
     EXPECT_EQ(Prefs::GetInt("currentSkin_0"), 0) << "a locked skin stays off";
-    CustomizeScrollNode::CustomizeBtnPressed(1);
+    TapOn("Page0/B1");
     EXPECT_EQ(Prefs::GetInt("currentSkin_0"), 1);
     EXPECT_EQ(screen->CurrentSkin()[0], 1);
     EXPECT_EQ(Look(0, 0), "owned");
     EXPECT_EQ(Look(0, 1), "worn");
     EXPECT_THAT(changed, testing::ElementsAre(0));
 
-    CustomizeScrollNode::CustomizeBtnPressed(1);
+    TapOn("Page0/B1");
     Play(0.15f);
     EXPECT_TRUE(Active("Screen"));
     EXPECT_LT(GetAt<RectTransform>("Screen/Panel")->AnchorMax().y, 0.5f);
@@ -200,6 +200,25 @@ TEST_F(CustomiseScreen, PressingAnOwnedSkinWearsItAndPressingTheWornOneSlidesThe
     Play(1);
     EXPECT_NEAR(GetAt<RectTransform>("Screen/Panel")->AnchorMax().y, 0.5f, 1e-3f);
     EXPECT_NEAR(Get<Image>("Backdrop")->GetColor().a, 0.5f, 0.01f);
+}
+
+TEST_F(CustomiseScreen, TheQueriesReadTheSaveAndAnEquipFromOutsideWaitsForTheNextScreen) {
+    Open({{"skin_0_3", 1}, {"currentSkin_0", 3}});
+    ASSERT_NE(screen->GetCurrentSkin(0), nullptr);
+    EXPECT_EQ(screen->GetCurrentSkin(0)->prefsIndex, 3) << "found on the second page";
+    EXPECT_EQ(screen->GetCurrentSkin(2)->prefsIndex, 0) << "a category with nothing worn answers its skin 0";
+    EXPECT_EQ(screen->GetSkinPrefsString(1), "skin_0_4") << "the page that holds the worn skin";
+    EXPECT_TRUE(screen->isSkinOpened(0, 3));
+    EXPECT_FALSE(screen->isSkinOpened(0, 4));
+
+    // What the chest room grants goes through the save: the buttons follow it, the worn skin in memory does not.
+    screen->Unlock(0, 4);
+    EXPECT_EQ(Look(1, 1), "owned");
+    screen->Equip(0, 4);
+    EXPECT_EQ(Prefs::GetInt("currentSkin_0"), 4);
+    EXPECT_EQ(screen->CurrentSkin()[0], 3);
+    EXPECT_EQ(Look(1, 0), "worn");
+    EXPECT_TRUE(changed.empty()) << "no one is told";
 }
 
 TEST_F(CustomiseScreen, ATabOpensOnThePageOfItsWornSkinAndNeverPastItsLastPage) {

@@ -2,17 +2,23 @@
 
 #include "ai/EnemyFSM.h"
 #include "ai/senses/ConeTargetingFSM.h"
+#include "ai/senses/FieldOfView.h"
 #include "ai/tuning/DataManager.h"
 #include "app/Game.h"
 #include "combat/perks/StealthPerk.h"
 #include "combat/player/AttackerModule.h"
 #include "combat/player/PlayerControls2.h"
+#include "combat/props/EffectsOnDamage.h"
+#include "combat/props/LootOnDeath.h"
+#include "combat/props/PropsScript.h"
 #include "combat/weapons/WeaponGameplay.h"
+#include "economy/MusicPlayer.h"
 #include "economy/PlayerInventory.h"
 #include "economy/outfits/OutfitsContainer.h"
 #include "economy/outfits/OutfitsManager.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -27,6 +33,7 @@
 #include "flow/levels/LevelStart.h"
 #include "support/EngineTest.h"
 #include "ui/debug/DebugUI.h"
+#include "ui/hud/HealthBarUI.h"
 #include "ui/hud/UIConnector.h"
 
 namespace topfloor {
@@ -214,6 +221,61 @@ TEST_F(DeveloperPanel, NextDifficultyGoesRoundAfterElevenAndTheEnemiesOnTheFloor
     Panel()->NextDifficulty();
     EXPECT_EQ(DataManager::instance->Difficulty(), 0);
     EXPECT_FLOAT_EQ(RiflemanSight(), sightAtRow0);
+}
+
+TEST_F(DeveloperPanel, EachSwitchTakesItsPartAwayAtOnceBringsItBackAndIsSaved) {
+    Launch(true);
+    ASSERT_FALSE(FindComponents<FieldOfView>().empty());
+    ASSERT_FALSE(FindComponents<PropsScript>().empty());
+    const auto all = [](auto components, auto shown) { return std::ranges::all_of(components, shown); };
+    struct Case {
+        const char* control;
+        const char* key;
+        std::function<bool()> shown;
+    };
+    const Case cases[] = {
+        {"ShowUI", "dbgShowUI", [] { return Named("Hud").GetComponent<CanvasGroup>()->Alpha() == 1; }},
+        {"ShowPlayerUI", "dbgShowPlayerUI",
+         [] { return FindComponent<HealthBarUI>(Search::All)->GetObject().IsActiveSelf(); }},
+        {"ShowJoystick", "dbgShowJoystick", [] { return Named("Joystick").GetComponent<CanvasGroup>()->Alpha() == 1; }},
+        {"ShowCones", "dbgShowCone",
+         [&] {
+             return all(FindComponents<FieldOfView>(),
+                        [](const Ref<FieldOfView>& cone) { return cone->GetComponent<MeshRenderer>()->IsEnabled(); });
+         }},
+        {"ShowBlood", "dbgShowBlood",
+         [&] {
+             return all(FindComponents<EffectsOnDamage>(Search::All),
+                        [](const Ref<EffectsOnDamage>& blood) { return blood->IsEnabled(); });
+         }},
+        {"ShowFurniture", "dbgShowFurniture",
+         [&] {
+             return all(FindComponents<PropsScript>(Search::All), [](const Ref<PropsScript>& prop) {
+                 const Ref<Transform> group = prop->GetTransform().Parent();
+                 return (group ? group->GetObject() : prop->GetObject()).IsActiveSelf();
+             });
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.control);
+        const Ref<Toggle> control = Named(each.control).GetComponent<Toggle>();
+        EXPECT_TRUE(each.shown());
+        control->SetIsOn(false);
+        EXPECT_FALSE(each.shown());
+        EXPECT_EQ(Prefs::GetInt(each.key, -1), 0);
+        control->SetIsOn(true);
+        EXPECT_TRUE(each.shown());
+        EXPECT_EQ(Prefs::GetInt(each.key, -1), 1);
+    }
+
+    Panel()->GetObject().FindChild("Window/Distance/Slider")->GetComponent<Slider>()->SetValue(1.5f);
+    EXPECT_FLOAT_EQ(CameraController2::instance->shiftDistanceMultiplier, 1.5f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("dbgCamDistance"), 1.5f);
+    Panel()->GetObject().FindChild("Window/Coins/Slider")->GetComponent<Slider>()->SetValue(3);
+    for (const Ref<LootOnDeath>& loot : FindComponents<LootOnDeath>(Search::All)) {
+        EXPECT_FLOAT_EQ(loot->CoinsMultiplier, 3);
+    }
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("dbgCoinsMult"), 3);
 }
 
 TEST_F(DeveloperPanel, TheReachSliderLengthensTheWeaponInHandAndTheNextWeaponToo) {

@@ -147,5 +147,24 @@ TEST_F(Buttons, ThePulsePressesAnIdleButtonButNeverOneAFingerHolds) {
     Time::SetScale(1);
 }
 
+TEST_F(Buttons, TheFallingButtonFirstBeatsAfterASecondThenEveryPause) {
+    const Ref<UIButtonFalling> fall = Get<UIButtonFalling>("Fall");
+    fall->autoscaleTime = 1.5f;
+    fall->autoScale = true;
+    fall->UpdateButton();
+    // When each beat's press begins, in seconds from the switch.
+    std::vector<float> beats;
+    bool down = false;
+    for (int frame = 1; frame <= 300; ++frame) {
+        Step();
+        if (fall->BtnPressed() && !down) beats.push_back(static_cast<float>(frame) / 60);
+        down = fall->BtnPressed();
+    }
+    ASSERT_EQ(beats.size(), 3u);
+    EXPECT_NEAR(beats[0], 1, 0.05f);
+    EXPECT_NEAR(beats[1], 1 + 0.2f + 1.5f, 0.05f);
+    EXPECT_NEAR(beats[2], 1 + 2 * (0.2f + 1.5f), 0.05f);
+}
+
 } // namespace
 } // namespace topfloor

@@ -4,7 +4,9 @@
 #include "economy/PlayerInventory.h"
 #include "economy/PlayerItem.h"
 #include "economy/outfits/CharacterCustomization.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Objects.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -46,6 +48,23 @@ protected:
             pips += !pip.IsActiveSelf() ? ' ' : colour.g > 0.6f ? 'o' : '.';
         }
         return pips;
+    }
+
+    /// A label of the secondary weapon's shots on the display, coloured green, yellow or red, after two frames.
+    Ref<SceneObject> AddBulletsLabel() {
+        Write("templates/test/bullets.yaml", R"(
+            name: Bullets
+            RectTransform: {}
+            UIBulletsCounterProposal: {bulletsImg: Icon, bulletsAmountText: Count, fullAmmo: 00ff00ff,
+                                       highAmmo: ffff00ff, lowAmmo: ff0000ff}
+            children:
+              - {name: Icon, RectTransform: {}, Image: {}}
+              - {name: Count, RectTransform: {}, Text: {}}
+        )");
+        const Ref<SceneObject> label =
+            Instantiate(LoadTemplate("test/bullets"), {.parent = &Named("GameMenu").GetTransform()});
+        Step(2);
+        return label;
     }
 
     Ref<PlayerStatsHandler> stats;
@@ -115,6 +134,35 @@ TEST_F(Shots, StoredShotsWithoutASecondaryWeaponShowTheButtonWhoseTapStillSwitch
     stats->ReduceAmmo(4);
     Play(1);
     EXPECT_TRUE(Named("WeaponButton").IsActive()) << "changes of shots pass it by";
+}
+
+TEST_F(Shots, TheBulletsLabelShowsTheSecondaryWeaponsShotsColouredByHowFullTheyAre) {
+    Open(2, 12, "weaponPistol");
+    const Ref<SceneObject> label = AddBulletsLabel();
+    ASSERT_TRUE(label->IsActive()) << "shots run out, and a secondary weapon is held";
+    EXPECT_EQ(label->FindChild("Icon")->GetComponent<Image>()->GetSprite(),
+              PlayerInventory::instance->GetSecondaryWeaponSlot().item.As<PlayerWeapon>()->descriptionSprite);
+    // The pistol holds 12: within one of full is full, below 40 % is low.
+    struct Case {
+        int spend;
+        const char* shown;
+        Color colour;
+    };
+    const Case cases[] = {{0, "12", {0, 1, 0, 1}}, {1, "11", {0, 1, 0, 1}}, {1, "10", {1, 1, 0, 1}},
+                          {5, "5", {1, 1, 0, 1}},  {1, "4", {1, 0, 0, 1}},  {4, "0", {1, 0, 0, 1}}};
+    const Ref<Text> count = label->FindChild("Count")->GetComponent<Text>();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.shown);
+        stats->ReduceAmmo(each.spend);
+        Step(2);
+        EXPECT_EQ(count->GetText(), each.shown);
+        EXPECT_EQ(count->GetColor(), each.colour);
+    }
+}
+
+TEST_F(Shots, TheBulletsLabelStaysAwayWhileShotsAreUnlimited) {
+    Open(0, 12, "weaponPistol");
+    EXPECT_FALSE(AddBulletsLabel()->IsActiveSelf());
 }
 
 } // namespace

@@ -89,6 +89,46 @@ TEST_F(SettingsPanels, APanelShownClosedByBeingEnabledOpensOnTheNextPressOfTheGe
     }
 }
 
+TEST_F(SettingsPanels, TheCustomPanelsSwitchesGoThroughTheSettingsServiceAndPrivacyWithdrawsConsent) {
+    Sdk::Script().gdprApplies = true;
+    LoadScreens("{template: ui/menus/custom_settings}");
+    MusicPlayer::instance->PlayTheMusicOnce();
+    TapOn("CustomSettings/Gear");
+    Play(0.4f);
+
+    TapOn("CustomSettings/Sound");
+    EXPECT_TRUE(IngameSettings::instance->SoundMuted());
+    EXPECT_EQ(Prefs::GetInt("kSoundMuted", -1), 1);
+    EXPECT_FALSE(MusicHeard());
+    EXPECT_EQ(GetAt<Image>("CustomSettings/Sound/Icon")->GetSprite()->Name(), "ui/menus/sound_off");
+
+    TapOn("CustomSettings/Vibro");
+    EXPECT_TRUE(IngameSettings::instance->VibroMuted());
+    EXPECT_EQ(Prefs::GetInt("kVibroMuted", -1), 1);
+    EXPECT_FALSE(SingletonHaptic::hasHaptic);
+    EXPECT_EQ(GetAt<Image>("CustomSettings/Vibro/Icon")->GetSprite()->Name(), "ui/menus/vibro_off");
+
+    EXPECT_FALSE(Sdk::IsConsentRevoked());
+    TapOn("CustomSettings/Info");
+    EXPECT_TRUE(Sdk::IsConsentRevoked());
+}
+
+TEST_F(SettingsPanels, TheGearFoldsAnOpenPanelBackToItsButton) {
+    for (const std::string name : {"Settings", "CustomSettings"}) {
+        SCOPED_TRACE(name);
+        LoadScreens("{template: ui/menus/" + std::string(name == "Settings" ? "settings" : "custom_settings") + "}");
+        TapOn(name + "/Gear");
+        Play(0.4f);
+        ASSERT_TRUE(Active(name + "/Sound"));
+        TapOn(name + "/Gear");
+        EXPECT_FALSE(Active(name + "/Sound")) << "the buttons go at once";
+        EXPECT_FALSE(Active(name + "/Vibro"));
+        Play(0.4f);
+        EXPECT_NEAR(GetAt<RectTransform>(name + "/Panel")->SizeDelta().y, 152, 0.01f);
+        EXPECT_NEAR(At(name + "/Gear/Icon").GetTransform().LocalEulerAngles().z, 360 - 7, 0.1f);
+    }
+}
+
 TEST_F(SettingsPanels, TheCustomPanelGrowsWithTheButtonsOnOfferAndShowsThemInTurn) {
     struct Case {
         const char* overrides;

@@ -295,6 +295,57 @@ TEST_F(BossRewardScreen, TheOfferSkipsOwnedItemsTakenOrUnreachableAmmunitionStep
     }
 }
 
+TEST_F(BossRewardScreen, BuyingAnAmmunitionStepRaisesTheWeaponShowsItsNewMagazineAndReportsIt) {
+    struct Case {
+        const char* weapon;
+        bool twoNumbers;
+        const char* step;
+        const char* magazine;
+        const char* raised;
+    };
+    // Steps are offered where shots run out. At level 0 the revolver holds 8 and its next step adds 2; the pistol
+    // holds 12 and adds 4.
+    RemoteConfigInitter::metaMode = 2;
+    for (const Case& each :
+         {Case{"weaponRevolver", false, "2+", "8", "10"}, Case{"weaponPistol", true, "4+", "12", "16"}}) {
+        SCOPED_TRACE(each.weapon);
+        Weapon(each.weapon)->SetLevel(0);
+        Prefs::DeleteKey("BossRewardLeftIndex");
+        Offer({{"ammo" + std::string(each.weapon).substr(6), 80}});
+        balance->SetCurrency(100);
+        screen->Appear();
+        ASSERT_TRUE(PlayUntil([&] { return Active("BossReward/Continue"); }, 6));
+        const Ref<UIProposalCardRewardUpgrade> card = screen->CardLeft().As<UIProposalCardRewardUpgrade>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->TwoNumbers(), each.twoNumbers);
+        SceneObject& face = card->GetObject();
+        const Ref<Text> step = face.FindChild(each.twoNumbers ? "Ammo/PlusWide" : "Ammo/Plus")->GetComponent<Text>();
+        const auto magazine = [&] {
+            return each.twoNumbers ? face.FindChild("Ammo/Count")->GetComponent<Text>()->GetText()
+                                   : card->GetDescriptionText()->GetText();
+        };
+        EXPECT_EQ(step->GetText(), each.step);
+        EXPECT_EQ(magazine(), each.magazine);
+
+        TapMiddle(*face.FindChild("Buy")->GetComponent<RectTransform>());
+        Step();
+        EXPECT_EQ(Weapon(each.weapon)->Level(), 1);
+        EXPECT_EQ(balance->GetCurrency(), 20);
+        EXPECT_EQ(Prefs::GetInt("BossRewardLeftIndex"), 1);
+        EXPECT_EQ(step->GetText(), "");
+        EXPECT_EQ(magazine(), each.raised);
+        ASSERT_FALSE(Analytics().empty());
+        const std::string report = Analytics().back().dump();
+        EXPECT_NE(report.find("add_ammo"), std::string::npos) << report;
+        EXPECT_NE(report.find(each.weapon), std::string::npos) << report;
+        Play(1);
+        EXPECT_EQ(magazine(), each.raised) << "the card keeps showing the raised magazine";
+        screen->Continue();
+        Play(0.5f);
+    }
+    RemoteConfigInitter::metaMode = 0;
+}
+
 TEST_F(BossRewardScreen, EveryEntryOfTheShippedPriceListNamesAnItemOrAStepThatItsWeaponCanTake) {
     const auto& shipped = LoadAsset<BossRewardProposalSO>("economy/boss_prices")->ItemsCostData.Data();
     const std::vector<ItemCostData> kept = screen->ClearCompletedAmmoUpgrades(shipped);

@@ -193,6 +193,28 @@ TEST_F(ProposalScreen, ARerollTakesAWatchedAdvertAndAnAdvertClosedEarlyGrantsNot
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(ProposalScreen, TheClosingRecordNamesTheOfferAndTheTakesInTheOrderOfTheirIds) {
+    Open({"weaponRifle", "weaponPistol", "weaponShotgun"}, true);
+    ASSERT_TRUE(Reveal());
+    Sdk::Script().rewardedWatched = true;
+    TapOn("Column2/Take");
+    Play(2);
+    TapOn("Column0/Ad");
+    Play(2);
+    ASSERT_EQ(acquired, 2);
+    TapOn("ProposalScreen/Continue");
+    Play(0.5f);
+    screen->Close();
+    const auto records = Analytics();
+    const auto closed = std::ranges::find_if(records, [](const auto& line) { return line["event"] == "shop_closed"; });
+    ASSERT_NE(closed, records.end());
+    EXPECT_NE(closed->dump().find(R"({\"offered\":\"weaponRifle+weaponPistol+weaponShotgun\",)"
+                                  R"(\"choosen_1\":\"weaponRifle\",\"choosen_2\":\"weaponShotgun\",)"
+                                  R"(\"choosen_3\":\"None\",\"get_type\":\"free_ads_ads\"})"),
+              std::string::npos)
+        << *closed;
+}
+
 TEST_F(ProposalScreen, EveryShowingBringsItsContinueButtonBackAfterTheFirstTake) {
     for (int showing = 0; showing < 2; ++showing) {
         SCOPED_TRACE(showing);
