@@ -116,6 +116,8 @@ struct Timings {
     std::vector<double> reference;
     int mostDrawCalls = 0;
     Graphics::Statistics last{};
+    /// Frames in which the still shadows had to be drawn anew.
+    int shadowRedraws = 0;
 };
 
 /// Frames of the game in turns with rounds of a yardstick.
@@ -127,6 +129,7 @@ Timings TimeInTurns(Session& session, Reference& reference, int samples) {
         timings.reference.push_back(reference.Time());
         timings.game.push_back(TimeFrame(session, sinceAlarm));
         timings.last = Use<Graphics>().LastFrame();
+        timings.shadowRedraws += timings.last.staticShadowsRedrawn;
         timings.mostDrawCalls = std::max(timings.mostDrawCalls, timings.last.drawCalls);
     }
     return timings;
@@ -306,6 +309,7 @@ nlohmann::json RunBench(Session& session, const BenchOptions& options) {
             {"level", busiestLevel},
             {"triangles", {{"high", high.last.triangles}, {"low", low.last.triangles}}},
             {"shadow_casters", high.last.shadowCasters},
+            {"still_shadows_redrawn", high.shadowRedraws},
             {"milliseconds",
              {{"physics_reference", Rounded(physicsRound * 1000)},
               {"draw_reference", Rounded(drawRound * 1000)},
