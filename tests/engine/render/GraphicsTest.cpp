@@ -129,6 +129,27 @@ TEST_F(GraphicsTest, AMoverAtRestJoinsTheKeptShadowsUntilItMovesOn) {
     }
 }
 
+// A camera that shakes about its place sees a little more or less from frame to frame; the still shadows stay kept.
+TEST_F(GraphicsTest, AShakingCameraKeepsTheStillShadows) {
+    const Ref<Camera> camera = AddCamera({0, 8, -6}, {0, 0, 0});
+    AddSun({0, -1, 0.05f});
+    for (const Ref<MeshRenderer>& still :
+         {AddBox({0, -0.05f, 0}, {20, 0.1f, 20}, colors::grey), AddBox({-2, 1.5f, 0}, Vec3(1), colors::white)}) {
+        still->GetObject().SetStatic(true);
+    }
+    Draw();
+    const Vec3 angles = camera->GetTransform().EulerAngles();
+    int redraws = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        const float shake = frame % 3 == 0 ? 0.4f : frame % 3 == 1 ? -0.3f : 0.f;
+        camera->GetTransform().SetEulerAngles(angles + Vec3(shake, -shake, 0));
+        Draw();
+        redraws += Use<Graphics>().LastFrame().staticShadowsRedrawn;
+    }
+    EXPECT_LE(redraws, 1);
+    EXPECT_LT(Brightness(AtWorld(*camera, {-2, 0, -0.1f})), Brightness(AtWorld(*camera, {2, 0, -0.1f})) - 0.15f);
+}
+
 TEST_F(GraphicsTest, FogTintsTheFarEndTowardsItsColour) {
     const Ref<Camera> camera = AddCamera({0, 1, -1}, {0, 1, 10});
     AddSun({0, -1, 0.2f});
