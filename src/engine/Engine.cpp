@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include "engine/Register.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/core/Random.h"
@@ -11,12 +13,21 @@
 namespace topfloor {
 namespace {
 
+/// Blocks up to this size come from the heap rather than a mapping of their own.
+constexpr int mallocKeptBlock = 32 << 20;
+/// How much free memory the top of the heap may keep before it is handed back.
+constexpr int mallocKeptTop = 64 << 20;
+
 constexpr int framesBetweenCollections = 30;
 constexpr double firstFrameSeconds = 1.0 / 60;
 
 } // namespace
 
 Engine::Engine(const LaunchSettings& settings) {
+    // The software driver allocates and frees large blocks every frame. By default each is mapped and unmapped anew,
+    // and the freed top of the heap is handed back at once, so every frame pays for fresh pages; kept, they are reused.
+    mallopt(M_MMAP_THRESHOLD, mallocKeptBlock);
+    mallopt(M_TRIM_THRESHOLD, mallocKeptTop);
     Services::Install<Application>(settings);
     Services::Install<Random>(settings.seed);
     RegisterEngine(Use<ClassRegistry>());

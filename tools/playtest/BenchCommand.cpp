@@ -115,6 +115,9 @@ struct Timings {
     std::vector<double> game;
     std::vector<double> reference;
     int mostDrawCalls = 0;
+    Graphics::Statistics last{};
+    /// Frames in which the still shadows had to be drawn anew.
+    int shadowRedraws = 0;
 };
 
 /// Frames of the game in turns with rounds of a yardstick.
@@ -125,7 +128,9 @@ Timings TimeInTurns(Session& session, Reference& reference, int samples) {
     for (int i = 0; i < samples; ++i) {
         timings.reference.push_back(reference.Time());
         timings.game.push_back(TimeFrame(session, sinceAlarm));
-        timings.mostDrawCalls = std::max(timings.mostDrawCalls, Use<Graphics>().LastFrame().drawCalls);
+        timings.last = Use<Graphics>().LastFrame();
+        timings.shadowRedraws += timings.last.staticShadowsRedrawn;
+        timings.mostDrawCalls = std::max(timings.mostDrawCalls, timings.last.drawCalls);
     }
     return timings;
 }
@@ -302,6 +307,9 @@ nlohmann::json RunBench(Session& session, const BenchOptions& options) {
             {"launch", Rounded(launch / drawRound)},
             {"peak_rss_mb", std::round(peak)},
             {"level", busiestLevel},
+            {"triangles", {{"high", high.last.triangles}, {"low", low.last.triangles}}},
+            {"shadow_casters", high.last.shadowCasters},
+            {"still_shadows_redrawn", high.shadowRedraws},
             {"milliseconds",
              {{"physics_reference", Rounded(physicsRound * 1000)},
               {"draw_reference", Rounded(drawRound * 1000)},

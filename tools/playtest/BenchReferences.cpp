@@ -115,6 +115,9 @@ struct DrawReference::Drawing {
     GLuint program = 0;
     GLuint buffer = 0;
     GLuint vertexArray = 0;
+    GLuint target = 0;
+    GLuint colour = 0;
+    GLuint depth = 0;
 
     static GLuint Compile(GLenum kind, const char* source) {
         const GLuint shader = glCreateShader(kind);
@@ -181,6 +184,21 @@ void main() { result = vec4(colour * lit, 1.0); })");
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+
+        // A plain picture of its own, a colour and a depth for each pixel, whatever the window's surface has.
+        glGenRenderbuffers(1, &colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, pictureWidth, pictureHeight);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, pictureWidth, pictureHeight);
+        glGenFramebuffers(1, &target);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            throw std::runtime_error("the drawing yardstick has no picture to draw into");
+        }
     }
 };
 
@@ -200,6 +218,9 @@ DrawReference::~DrawReference() {
     glDeleteBuffers(1, &drawing->buffer);
     glDeleteVertexArrays(1, &drawing->vertexArray);
     glDeleteProgram(drawing->program);
+    glDeleteFramebuffers(1, &drawing->target);
+    glDeleteRenderbuffers(1, &drawing->colour);
+    glDeleteRenderbuffers(1, &drawing->depth);
     SDL_GL_MakeCurrent(drawing->window, drawing->theirs);
     SDL_GL_DeleteContext(drawing->ours);
 }
@@ -207,7 +228,7 @@ DrawReference::~DrawReference() {
 double DrawReference::Time() {
     SDL_GL_MakeCurrent(drawing->window, drawing->ours);
     const auto start = std::chrono::steady_clock::now();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawing->target);
     glViewport(0, 0, pictureWidth, pictureHeight);
     glEnable(GL_DEPTH_TEST);
     glClearColor(0.55f, 0.7f, 0.85f, 1);

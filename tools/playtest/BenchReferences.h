@@ -22,8 +22,8 @@ private:
 };
 
 /// The drawing yardstick: one draw of 60,000 lit triangles over 540 x 960, waited for until the picture is done. It
-/// draws with a context of its own into the window whose context is current when it is made, and gives that context
-/// back after each round.
+/// draws with a context of its own, beside the window's that is current when it is made, into a plain picture of its
+/// own, and gives the window's context back after each round.
 class DrawReference {
 public:
     DrawReference();

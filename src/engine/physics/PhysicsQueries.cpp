@@ -44,7 +44,12 @@ public:
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
 
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    /// Colliders that the query would leave out are passed over before any shape is tested.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return object &&
+               world.AnyCollider(*object, [&](const ColliderLink& link) { return Admits(link, mask, triggers); });
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
@@ -80,7 +85,12 @@ public:
     OverlapCollector(const PhysicsWorld& world, const btCollisionObject& probe, LayerMask mask, QueryTriggers triggers)
         : world(world), probe(probe), mask(mask), triggers(triggers) {}
 
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    /// Colliders that the query would leave out are passed over before any shape is tested.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return object &&
+               world.AnyCollider(*object, [&](const ColliderLink& link) { return Admits(link, mask, triggers); });
+    }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int firstIndex,
                              const btCollisionObjectWrapper* second, int, int secondIndex) override {

@@ -2,6 +2,7 @@
 
 // Inside the physics folder only: what the world keeps in the physics library for each collider and body.
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -124,6 +125,17 @@ struct PhysicsWorld {
 
     bool Pairs(const btCollisionObject& a, const btCollisionObject& b) const;
     ColliderLink* ColliderAt(const btCollisionObject& object, int child) const;
+    /// Whether any collider that the object stands for passes the test, so that a query can pass over the rest
+    /// before it works out where they meet.
+    template <typename Test>
+    bool AnyCollider(const btCollisionObject& object, const Test& test) const {
+        if (object.getUserIndex() != 1) {
+            const auto* link = static_cast<const ColliderLink*>(object.getUserPointer());
+            return link && test(*link);
+        }
+        const auto* body = static_cast<const BodyLink*>(object.getUserPointer());
+        return std::ranges::any_of(body->solids, [&](const ColliderLink* link) { return link && test(*link); });
+    }
     /// Takes an object out of the world and back, so that its pairs are filtered anew.
     void Refilter(btCollisionObject& object);
 

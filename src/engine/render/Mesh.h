@@ -56,6 +56,9 @@ public:
     /// The box round the vertices, in the mesh's own space.
     const topfloor::Bounds& Bounds() const { return bounds; }
 
+    /// A count that goes up with every change, so that a drawing kept from before can tell whether it still holds.
+    std::uint64_t Version() const { return version; }
+
     /// Binds the mesh for drawing, uploading it if it changed. Needs the Window's context.
     void Bind() const;
     /// Where in the index buffer a submesh starts, and how many indices it has.
@@ -63,7 +66,10 @@ public:
 
 private:
     void Upload() const;
-    void MarkChanged() { stale = true; }
+    void MarkChanged() {
+        stale = true;
+        ++version;
+    }
 
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;
@@ -74,6 +80,7 @@ private:
     std::vector<std::string> boneNames;
     std::vector<std::vector<int>> submeshes{{}};
     topfloor::Bounds bounds;
+    std::uint64_t version = 0;
 
     mutable unsigned array = 0;
     mutable unsigned vertexBuffer = 0;

@@ -142,7 +142,7 @@ void ScenePass::Draw(const View& view, const Lighting& lighting, std::span<const
     glBindVertexArray(0);
 }
 
-void ScenePass::DrawDepth(const Mat4& viewProjection, std::span<const DrawItem> items, bool statics,
+void ScenePass::DrawDepth(const Mat4& viewProjection, std::span<const DrawItem* const> casters,
                           Graphics::Statistics& stats) {
     current = nullptr;
     glEnable(GL_DEPTH_TEST);
@@ -153,15 +153,40 @@ void ScenePass::DrawDepth(const Mat4& viewProjection, std::span<const DrawItem> 
     glDisable(GL_CULL_FACE);
     const View view{viewProjection, {}, LayerMask::All()};
     const Lighting none;
-    for (const DrawItem& item : items) {
-        if (!item.castShadows || item.isStatic != statics || item.material->RenderQueue() >= transparentQueue) continue;
-        if (!InFrustum(viewProjection, item.bounds)) continue;
-        GpuProgram& program = Use<Programs>().ShadowCaster(VariantOf(item));
+    visible.clear();
+    for (const DrawItem* item : casters) {
+        if (InFrustum(viewProjection, item->bounds)) visible.push_back(item);
+    }
+    // The nearest depth is kept whatever the order, so the copies of one shape are brought together to go in one call.
+    std::ranges::stable_sort(visible, [](const DrawItem* a, const DrawItem* b) {
+        if (a->mesh != b->mesh) return a->mesh < b->mesh;
+        return a->submesh < b->submesh;
+    });
+    for (auto at = visible.begin(); at != visible.end();) {
+        const DrawItem& item = **at;
+        auto end = std::next(at);
+        while (end != visible.end() && CastsAlike(item, **end)) ++end;
+        const bool instancing = std::distance(at, end) >= minimumInstances;
+        GpuProgram& program = Use<Programs>().ShadowCaster(VariantOf(item) | (instancing ? Variant::instanced : 0u));
         Bind(program, view, none);
-        Submit(program, item, stats);
-        ++stats.shadowCasters;
+        stats.shadowCasters += static_cast<int>(std::distance(at, end));
+        if (instancing) {
+            SubmitInstances(std::span(at, end), stats);
+            at = end;
+        } else {
+            Submit(program, item, stats);
+            ++at;
+        }
     }
     glBindVertexArray(0);
+}
+
+bool ScenePass::CastsShadow(const DrawItem& item) {
+    return item.castShadows && item.material->RenderQueue() < transparentQueue;
+}
+
+bool ScenePass::CastsAlike(const DrawItem& first, const DrawItem& other) {
+    return other.mesh == first.mesh && other.submesh == first.submesh && !other.bones && !first.bones;
 }
 
 bool ScenePass::Repeats(const DrawItem& first, const DrawItem& other) {

@@ -51,9 +51,10 @@ public:
     /// Draws what the view sees into the bound target: opaque surfaces front to back by material, the silhouettes
     /// of hidden figures, then see-through surfaces back to front.
     void Draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items, Graphics::Statistics& stats);
-    /// Draws the depth of the shadow casters, the static ones or the others, into the bound shadow map.
-    void DrawDepth(const Mat4& viewProjection, std::span<const DrawItem> items, bool statics,
-                   Graphics::Statistics& stats);
+    /// Whether an item throws a shadow: see-through surfaces never do.
+    static bool CastsShadow(const DrawItem& item);
+    /// Draws the depth of those shadow casters into the bound shadow map, copies of one mesh in one call.
+    void DrawDepth(const Mat4& viewProjection, std::span<const DrawItem* const> casters, Graphics::Statistics& stats);
 
 private:
     void Bind(GpuProgram& program, const View& view, const Lighting& lighting);
@@ -62,6 +63,8 @@ private:
     void Submit(GpuProgram& program, const DrawItem& item, Graphics::Statistics& stats);
     /// Whether `other` can be drawn as another copy of `first`.
     static bool Repeats(const DrawItem& first, const DrawItem& other);
+    /// Whether `other` casts the same shadow shape as `first`, so that both can go in one call.
+    static bool CastsAlike(const DrawItem& first, const DrawItem& other);
     void SubmitInstances(std::span<const DrawItem* const> run, Graphics::Statistics& stats);
 
     Texture white;

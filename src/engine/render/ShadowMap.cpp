@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/Transform.h"
 
@@ -20,6 +21,11 @@ constexpr float depthBias = 0.04f;
 /// The box moves in steps of this part of its width, and is made wider by one step, so that it stays put, and the
 /// static shadows with it, while the camera follows the agent.
 constexpr float stepsAcross = 8;
+/// How many frames a caster that is not static must keep its shape and place before it counts as still. Joining or
+/// leaving the still casters redraws them all, so this keeps what merely pauses in the moving ones.
+constexpr int framesToKeepStill = 30;
+/// How much narrower than the shadow's box the view may become before the box narrows with it.
+constexpr float widthKept = 0.95f;
 
 void Combine(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
@@ -63,16 +69,79 @@ void ShadowMap::Prepare(int resolution) {
     Make(frame);
     Make(statics);
     cachedFingerprint = 0;
+    stale = Whole();
 }
 
-std::size_t ShadowMap::StaticFingerprint(std::span<const DrawItem> items) {
-    std::size_t seed = 1;
-    for (const DrawItem& item : items) {
-        if (!item.isStatic || !item.castShadows) continue;
-        Combine(seed, std::hash<const void*>()(item.mesh));
-        Combine(seed, std::hash<const void*>()(item.material));
-        for (int axis = 0; axis < 3; ++axis) Combine(seed, std::hash<float>()(item.world[3][axis]));
+ShadowMap::Texels ShadowMap::Whole() const {
+    return {{0, 0}, {size, size}};
+}
+
+ShadowMap::Texels ShadowMap::Covered(const Mat4& viewProjection, std::span<const DrawItem* const> casters) const {
+    Vec2 low(1), high(-1);
+    for (const DrawItem* item : casters) {
+        const Bounds& box = item->bounds;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                          corner & 4 ? box.max.z : box.min.z};
+            // The projection is orthographic, so the corners need no division.
+            const Vec2 onMap = Vec2(viewProjection * Vec4(at, 1));
+            low = glm::min(low, onMap);
+            high = glm::max(high, onMap);
+        }
     }
+    if (low.x > high.x) return {};
+    // Half a texel rounds out to the texels that the edges touch; one more is room for the rasteriser's rounding.
+    const auto texel = [&](float clip, float round) {
+        return std::clamp(static_cast<int>(std::floor((clip * 0.5f + 0.5f) * static_cast<float>(size) + round)), 0,
+                          size);
+    };
+    return {{texel(low.x, -1), texel(low.y, -1)}, {texel(high.x, 2), texel(high.y, 2)}};
+}
+
+namespace {
+
+/// What tells a caster's shadow from another's: its shape, the mesh's version and where it stands.
+std::size_t ShapeAndPlace(const DrawItem& item) {
+    std::size_t seed = 1;
+    Combine(seed, std::hash<const void*>()(item.mesh));
+    Combine(seed, std::hash<std::uint64_t>()(item.mesh->Version()));
+    Combine(seed, std::hash<int>()(item.submesh));
+    Combine(seed, std::hash<const void*>()(item.material));
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) Combine(seed, std::hash<float>()(item.world[column][row]));
+    }
+    return seed;
+}
+
+} // namespace
+
+void ShadowMap::Sort(std::span<const DrawItem> items) {
+    still.clear();
+    moving.clear();
+    framesKeptNow.clear();
+    for (const DrawItem& item : items) {
+        if (!ScenePass::CastsShadow(item)) continue;
+        if (item.isStatic) {
+            still.push_back(&item);
+            continue;
+        }
+        // A skinned caster may change its pose where it stands.
+        if (item.bones) {
+            moving.push_back(&item);
+            continue;
+        }
+        const std::size_t key = ShapeAndPlace(item);
+        const auto before = framesKept.find(key);
+        const int frames = before == framesKept.end() ? 1 : before->second + 1;
+        framesKeptNow[key] = frames;
+        (frames > framesToKeepStill ? still : moving).push_back(&item);
+    }
+    std::swap(framesKept, framesKeptNow);
+}
+
+std::size_t ShadowMap::StillFingerprint() const {
+    std::size_t seed = 1;
+    for (const DrawItem* item : still) Combine(seed, ShapeAndPlace(*item));
     return seed;
 }
 
@@ -90,7 +159,11 @@ void ShadowMap::Render(const Light& sun, const Camera& camera, std::span<const D
             seen.Encapsulate(Vec3(toLight * Vec4(camera.ViewportToWorldPoint({corner, depth}), 1)));
         }
     }
-    const float width = std::max(seen.Size().x, seen.Size().y);
+    // A shaking or turning camera changes what it sees a little from frame to frame; the box keeps its width for as
+    // long as what is seen still fits it and fills most of it, or the still shadows would be drawn anew each frame.
+    const float seenWidth = std::max(seen.Size().x, seen.Size().y);
+    if (!(seenWidth <= keptWidth && seenWidth >= keptWidth * widthKept)) keptWidth = seenWidth;
+    const float width = keptWidth;
     const float step = std::max(width / stepsAcross, 0.01f);
     const float half = (width * 0.5f) + step;
     Bounds box;
@@ -107,26 +180,34 @@ void ShadowMap::Render(const Light& sun, const Camera& camera, std::span<const D
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, size, size);
     glDepthMask(GL_TRUE);
-    const std::size_t fingerprint = StaticFingerprint(items);
+    Sort(items);
+    const std::size_t fingerprint = StillFingerprint();
     if (viewProjection != cachedViewProjection || fingerprint != cachedFingerprint) {
         glBindFramebuffer(GL_FRAMEBUFFER, statics.framebuffer);
         glClear(GL_DEPTH_BUFFER_BIT);
-        pass.DrawDepth(viewProjection, items, true, stats);
+        pass.DrawDepth(viewProjection, still, stats);
         cachedViewProjection = viewProjection;
         cachedFingerprint = fingerprint;
         ++staticRedraws;
         stats.staticShadowsRedrawn = true;
+        stale = Whole();
     }
-    const bool moving =
-        std::ranges::any_of(items, [](const DrawItem& item) { return item.castShadows && !item.isStatic; });
     unsigned texture = statics.texture;
-    if (moving) {
+    if (!moving.empty()) {
+        // The frame's map is the still one with the moving casters on top. Only where they were last time and where
+        // they are now can it differ from the still map, so only that much of it is copied afresh.
+        const Texels now = Covered(viewProjection, moving);
+        const Texels copied = now.Empty() ? stale : stale.Empty() ? now : stale.Joined(now);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, statics.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame.framebuffer);
-        glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        if (!copied.Empty()) {
+            glBlitFramebuffer(copied.min.x, copied.min.y, copied.max.x, copied.max.y, copied.min.x, copied.min.y,
+                              copied.max.x, copied.max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
-        pass.DrawDepth(viewProjection, items, false, stats);
+        pass.DrawDepth(viewProjection, moving, stats);
         texture = frame.texture;
+        stale = now;
     }
 
     lighting.shadows = true;

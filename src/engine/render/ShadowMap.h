@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/render/ScenePass.h"
 
@@ -11,8 +13,10 @@ class Light;
 
 /// The sun's view of the shadow casters near a camera, kept as depth for the lit shaders to compare with.
 ///
-/// Static casters are drawn into a map of their own only when the sun turns, the view moves on by a good step or
-/// the static scene changes; each frame copies that map and adds what moves.
+/// Still casters are drawn into a map of their own only when the sun turns, the view moves on by a good step or the
+/// still scene changes; each frame copies that map and adds what moves. Static objects are still, and so is any other
+/// unskinned caster that has not moved or changed its mesh for a while, such as a coin on the floor or a cabin that
+/// has arrived, until it moves again.
 class ShadowMap {
 public:
     ShadowMap() = default;
@@ -33,18 +37,40 @@ private:
         unsigned framebuffer = 0;
     };
 
+    /// A rectangle of texels, from `min` up to but not including `max`.
+    struct Texels {
+        glm::ivec2 min{0};
+        glm::ivec2 max{0};
+        bool Empty() const { return max.x <= min.x || max.y <= min.y; }
+        Texels Joined(const Texels& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    };
+
     void Prepare(int resolution);
+    Texels Whole() const;
+    /// The texels that the casters' boxes cover on the map.
+    Texels Covered(const Mat4& viewProjection, std::span<const DrawItem* const> casters) const;
     void Make(Target& target);
     void Free(Target& target);
-    /// A number that changes when the static casters do.
-    static std::size_t StaticFingerprint(std::span<const DrawItem> items);
+    /// Parts the casters into the still and the moving, and counts how long each has kept still.
+    void Sort(std::span<const DrawItem> items);
+    /// A number that changes when the still casters do.
+    std::size_t StillFingerprint() const;
 
     Target frame;
     Target statics;
     int size = 0;
     Mat4 cachedViewProjection{0};
+    /// The width of the box, in the sun's space.
+    float keptWidth = 0;
     std::size_t cachedFingerprint = 0;
     int staticRedraws = 0;
+    /// Where the frame's map may differ from the still one.
+    Texels stale;
+    std::vector<const DrawItem*> still;
+    std::vector<const DrawItem*> moving;
+    /// For each unskinned caster that is not static, by its shape and place, the frames it has been drawn so.
+    std::unordered_map<std::size_t, int> framesKept;
+    std::unordered_map<std::size_t, int> framesKeptNow;
 };
 
 } // namespace topfloor
