@@ -121,14 +121,20 @@ bool IsOwnership(const std::string& key) {
     return false;
 }
 
-/// The faults in going from one write of the save to the next: money spent with nothing got for it.
+/// The faults in going from one write of the save to the next: money spent with nothing got for it, or an outfit got
+/// without paying, which nothing but buying gives.
 std::vector<std::string> HalfPurchases(const Json& before, const Json& after) {
     bool spent = false;
     for (const char* money : {"G_Money", "kCurCoins"}) spent |= Number(after, money) < Number(before, money);
     bool got = false;
+    bool dressed = false;
     for (const auto& [key, value] : after.items()) {
-        if (IsOwnership(key) && value.is_number_integer() && value.get<int>() > Number(before, key)) got = true;
+        if (!IsOwnership(key) || !value.is_number_integer() || value.get<int>() <= Number(before, key)) continue;
+        got = true;
+        dressed |= key.starts_with("G_Outfit_");
     }
+    if (dressed && !spent)
+        return {fmt::format("an outfit was got for nothing: {} then {}", before.dump(), after.dump())};
     if (spent && !got)
         return {fmt::format("money was taken with nothing bought: {} then {}", before.dump(), after.dump())};
     return {};

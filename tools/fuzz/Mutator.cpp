@@ -206,8 +206,10 @@ std::string Mutator::MutateJson(const std::string& text) {
         case 5: // gone
             if (place.empty()) {
                 value = Json::object();
+            } else if (Json& parent = json[place.parent_pointer()]; parent.is_array()) {
+                parent.erase(static_cast<std::size_t>(std::stoul(place.back())));
             } else {
-                json[place.parent_pointer()].erase(place.back());
+                parent.erase(place.back());
             }
             break;
         default: { // a key given twice, with another value the second time
