@@ -5,11 +5,6 @@
 
 namespace topfloor {
 
-void LocationChangeInfo::Describe(Fields<LocationChangeInfo>& fields) {
-    fields.Add("obj", &LocationChangeInfo::obj);
-    fields.Add("id", &LocationChangeInfo::id);
-}
-
 void QualityLevelSetup::SetQuality(const std::vector<LocationChangeInfo>& changedObjects) {
     if (QualitySettings::GetQualityLevel() != 0) return;
     for (const LocationChangeInfo& change : changedObjects) {

@@ -9,8 +9,6 @@ namespace topfloor {
 
 /// One location object that the location manager swapped in for the current location, with its text identifier.
 struct LocationChangeInfo {
-    static void Describe(Fields<LocationChangeInfo>& fields);
-
     Ref<SceneObject> obj;
     std::string id;
 };

@@ -12,13 +12,6 @@
 
 namespace topfloor {
 
-void RenderingUtils::RenderingSettings::Describe(Fields<RenderingSettings>& fields) {
-    fields.Add("cameraAngle", &RenderingSettings::cameraAngle);
-    fields.Add("orthographic", &RenderingSettings::orthographic);
-    fields.Add("fov", &RenderingSettings::fov);
-    fields.Add("orthographicSize", &RenderingSettings::orthographicSize);
-}
-
 Bounds RenderingUtils::GetBounds(const Ref<SceneObject>& obj) {
     std::optional<Bounds> box;
     for (const Ref<Renderer>& renderer : obj->GetComponentsInChildren<Renderer>(Search::Active)) {

@@ -10,8 +10,6 @@ namespace topfloor {
 class RenderingUtils {
 public:
     struct RenderingSettings {
-        static void Describe(Fields<RenderingSettings>& fields);
-
         /// Euler angles, in degrees.
         Vec3 cameraAngle{};
         bool orthographic = false;
