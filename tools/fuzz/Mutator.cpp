@@ -41,6 +41,16 @@ void Places(const Json& json, const Json::json_pointer& at, std::vector<Json::js
     }
 }
 
+/// How deeply the text nests, as far as its brackets say.
+int Depth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    for (const char c : text) {
+        if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
+        if (c == ']' || c == '}') --depth;
+    }
+    return deepest;
+}
+
 } // namespace
 
 std::string Mutator::ExtremeNumber() {
@@ -169,6 +179,9 @@ std::string Mutator::Once(const std::string& text, TextKind kind) {
 }
 
 std::string Mutator::MutateJson(const std::string& text) {
+    // A tree nested deeper than this is damaged already, and walking it would take the mutator's own stack.
+    constexpr int deepest = 200;
+    if (Depth(text) > deepest) return text;
     Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) return text;
     std::vector<Json::json_pointer> places;

@@ -36,7 +36,7 @@ void LevelManager::LoadSavedData() {
     currentLevel = Prefs::GetInt(currentLevelKey, 0);
     currentPack = Prefs::GetInt(currentPackKey, 0);
     // A damaged or outdated save must not point past the campaign: play goes on from the nearest contract's start.
-    if (currentPack < 0) {
+    if (currentPack < 0 || currentPack > LevelsFlow::lastPack) {
         Log::Warning("The saved contract {} lies outside the campaign; contract 0 is played from its start",
                      currentPack);
         currentPack = 0;
@@ -111,7 +111,7 @@ void LevelManager::ReloadPack() {
 void LevelManager::GameStart(const Ref<LevelsFlow>& flow) {
     int level = Prefs::GetInt(currentLevelKey, 0);
     int pack = Prefs::GetInt(currentPackKey, 0);
-    if (pack < 0) {
+    if (pack < 0 || pack > LevelsFlow::lastPack) {
         Log::Warning("The saved contract {} lies outside the campaign; contract 0 is played from its start", pack);
         pack = 0;
         level = 0;

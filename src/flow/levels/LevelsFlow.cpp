@@ -16,7 +16,7 @@ namespace topfloor {
 namespace {
 
 /// How far the search for the end of a location's run goes before it gives up.
-constexpr int packsSearchLimit = 50000;
+constexpr int packsSearchLimit = LevelsFlow::lastPack;
 
 /// Parses a remote table of whole numbers separated by commas. Any part that is not a whole number spoils the table.
 template <class Number>

@@ -60,6 +60,9 @@ class LevelsFlow : public Asset {
 public:
     static void Describe(Fields<LevelsFlow>& fields);
 
+    /// The furthest contract that the campaign's rounds reach; a save beyond it is damaged.
+    static constexpr int lastPack = 50000;
+
     /// The contract at a linear pack index, and the index of the location that shows it (0 the tutorial).
     void GetPackAndLocation(int linearPackIndex, Ref<LevelPack>& resPack, int& locationIndex) const;
     /// The contract at a linear pack index, and the settings of the location that shows it.

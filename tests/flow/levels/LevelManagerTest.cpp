@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "economy/RemoteConfigInitter.h"
@@ -104,6 +106,31 @@ TEST_F(Campaign, TheDevelopersJumpsStepByLevelOrContractAndStopAtTheVeryStart) {
         ((*levels).*c.jump)();
         EXPECT_EQ(Prefs::GetInt(LevelManager::currentPackKey), c.savedPack) << c.pack << "/" << c.level;
         EXPECT_EQ(Prefs::GetInt(LevelManager::currentLevelKey), c.savedLevel) << c.pack << "/" << c.level;
+    }
+}
+
+TEST_F(Campaign, ADamagedSavedPlaceIsPlayedFromTheNearestContractsStart) {
+    struct Case {
+        int pack, level;
+        int playedPack, playedLevel;
+    };
+    // The campaign's rounds go on and on, but a contract past the furthest that they reach is damage, as a negative one
+    // is, and counting the levels before it took the game seconds.
+    const Case cases[] = {{-1, 1, 0, 0},
+                          {2, 5, 2, 0},
+                          {2, -3, 2, 0},
+                          {LevelsFlow::lastPack, 1, LevelsFlow::lastPack, 1},
+                          {LevelsFlow::lastPack + 1, 1, 0, 0},
+                          {std::numeric_limits<int>::max(), 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("contract {}, level {}", c.pack, c.level));
+        Prefs::SetInt(LevelManager::currentPackKey, c.pack);
+        Prefs::SetInt(LevelManager::currentLevelKey, c.level);
+        const Ref<LevelManager> levels = Wake();
+        EXPECT_EQ(levels->CurrentPack(), c.playedPack);
+        EXPECT_EQ(levels->CurrentLevel(), c.playedLevel);
+        EXPECT_GE(levels->GetLevelN(), c.playedLevel);
+        EXPECT_EQ(TakeWarnings().size(), c.pack == c.playedPack && c.level == c.playedLevel ? 0u : 1u);
     }
 }
 
