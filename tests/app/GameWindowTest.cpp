@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/Command.h"
 #include "support/EngineTest.h"
 
 extern char** environ;
@@ -64,15 +65,11 @@ private:
     bool done = false;
 };
 
-/// What a command prints, and whether it succeeded.
+/// What a command prints, if it succeeded.
 std::optional<std::string> Ask(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return std::nullopt;
-    std::string printed;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) printed += buffer;
-    if (pclose(pipe) != 0) return std::nullopt;
-    return printed;
+    CommandOutcome outcome = RunCommand(command);
+    if (outcome.exitCode != 0) return std::nullopt;
+    return std::move(outcome.output);
 }
 
 std::string ReadFile(const std::filesystem::path& file) {

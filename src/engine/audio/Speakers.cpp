@@ -1,9 +1,13 @@
 #include "engine/audio/Speakers.h"
 
+#include <cstdio>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
@@ -14,6 +18,23 @@ namespace {
 /// The whole mix is turned down by this much, so that a busy firefight under the music stays below full scale with
 /// the limiter at rest; the limiter is only for what goes beyond.
 constexpr float mixHeadroom = 0.7f;
+
+/// Opens the system's sound device. The sound libraries report each place they looked for one on the error stream, a
+/// dozen lines on a machine without sound; they are held back here, and the caller says in one line what was found.
+ALCdevice* OpenSystemDevice() {
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (kept >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    std::fflush(stderr);
+    if (kept >= 0) {
+        dup2(kept, STDERR_FILENO);
+        close(kept);
+    }
+    if (nowhere >= 0) close(nowhere);
+    return device;
+}
 
 } // namespace
 
@@ -31,7 +52,7 @@ Speakers::Speakers(Output output) : device(std::make_unique<Device>()) {
     }
     attributes.push_back(0);
 
-    device->handle.reset(output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    device->handle.reset(output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSystemDevice());
     if (device->handle) device->context.reset(alcCreateContext(device->handle.get(), attributes.data()));
     if (device->context) {
         alcMakeContextCurrent(device->context.get());

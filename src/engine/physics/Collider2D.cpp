@@ -21,11 +21,6 @@ void Collider2D::SetTrigger(bool trigger) {
     Reshape();
 }
 
-void Collider2D::SetOffset(Vec2 newOffset) {
-    offset = newOffset;
-    Reshape();
-}
-
 Ref<Rigidbody2D> Collider2D::AttachedRigidbody() const {
     return GetComponentInParent<Rigidbody2D>();
 }

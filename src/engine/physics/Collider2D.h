@@ -22,7 +22,6 @@ public:
     bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool trigger);
     Vec2 Offset() const { return offset; }
-    void SetOffset(Vec2 newOffset);
     /// The nearest Rigidbody2D on this object or above.
     Ref<Rigidbody2D> AttachedRigidbody() const;
 

@@ -58,11 +58,6 @@ std::unique_ptr<btTypedConstraint> CharacterJoint::Make(btRigidBody& own, btRigi
     return joint;
 }
 
-std::unique_ptr<btTypedConstraint> FixedJoint::Make(btRigidBody& own, btRigidBody& other, const btTransform& ownFrame,
-                                                    const btTransform& otherFrame) const {
-    return std::make_unique<btFixedConstraint>(own, other, ownFrame, otherFrame);
-}
-
 void PhysicsWorld::Add(JointLink& link) {
     link.world = this;
     InsertInOrder(joints, &link);

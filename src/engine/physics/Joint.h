@@ -72,11 +72,4 @@ private:
                                             const btTransform& otherFrame) const override;
 };
 
-/// A joint that holds two bodies together as one.
-class FixedJoint : public Joint {
-private:
-    std::unique_ptr<btTypedConstraint> Make(btRigidBody& own, btRigidBody& other, const btTransform& ownFrame,
-                                            const btTransform& otherFrame) const override;
-};
-
 } // namespace topfloor

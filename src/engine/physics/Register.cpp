@@ -10,7 +10,7 @@ namespace topfloor {
 
 void RegisterPhysics(ClassRegistry& classes) {
     classes.Add<Rigidbody, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>();
-    classes.Add<HingeJoint, CharacterJoint, FixedJoint, Ragdoll>();
+    classes.Add<HingeJoint, CharacterJoint, Ragdoll>();
     classes.Add<Rigidbody2D, BoxCollider2D, CircleCollider2D>();
 }
 

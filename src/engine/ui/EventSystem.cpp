@@ -62,11 +62,6 @@ void EventSystem::Process(const std::vector<PointerState>& states) {
     }
 }
 
-bool EventSystem::IsPointerOverInterface(int pointerId) const {
-    const auto pointer = pointers.find(pointerId);
-    return pointer != pointers.end() && pointer->second.overInterface;
-}
-
 void EventSystem::Press(Pointer& pointer) {
     PointerEventData& data = pointer.data;
     data.pressPosition = data.position;

@@ -94,8 +94,6 @@ public:
     void SetPointerSource(PointerSource source) { pointerSource = std::move(source); }
     /// Handles the pointers of one frame; a pointer that was down and is missing now is released where it was.
     void Process(const std::vector<PointerState>& pointers);
-    /// Whether a pointer is over an element that catches touches, so that the game can leave it alone.
-    bool IsPointerOverInterface(int pointerId) const;
     /// Pixels that a pointer must travel before a drag begins.
     float dragThreshold = 10;
 

@@ -167,10 +167,6 @@ void ScrollRect::SetNormalizedPosition(Vec2 target) {
     EventValueChanged(NormalizedPosition());
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float position) {
-    SetNormalizedPosition({position, NormalizedPosition().y});
-}
-
 void ScrollRect::SetVerticalNormalizedPosition(float position) {
     SetNormalizedPosition({NormalizedPosition().x, position});
 }
