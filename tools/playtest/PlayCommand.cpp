@@ -16,13 +16,14 @@ constexpr float secondsPerLevel = 240;
 constexpr float secondsToStart = 60;
 constexpr float secondsBetweenShots = 2;
 
-/// The most memory the process has held, in megabytes.
-double PeakRssMegabytes() {
+} // namespace
+
+double MemoryMegabytes(std::string_view key) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            std::istringstream fields(line.substr(6));
+        if (line.starts_with(key) && line.size() > key.size() && line[key.size()] == ':') {
+            std::istringstream fields(line.substr(key.size() + 1));
             double kilobytes = 0;
             fields >> kilobytes;
             return kilobytes / 1024;
@@ -31,14 +32,12 @@ double PeakRssMegabytes() {
     return 0;
 }
 
-} // namespace
-
 nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
     TouchPlayer player({.reckless = options.reckless});
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
     // The first level may take the start's time too; each later one its own share from the last win.
-    const long long framesPerLevel = static_cast<long long>(secondsPerLevel / Session::frameTime);
-    long long limit = static_cast<long long>(secondsToStart / Session::frameTime) + framesPerLevel;
+    const double begun = session.Seconds();
+    double limit = begun + secondsToStart + secondsPerLevel;
     float sinceShot = 0;
     int shots = 0;
     long long played = 0;
@@ -48,16 +47,16 @@ nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
     int wins = 0;
     const auto movedOn = [&] { return wonIn && Scenes::Active().Get() != wonIn; };
     // The first error fails the run whatever comes after, and a floor that did not load would only idle to the limit.
-    while ((player.LevelsWon() < options.levels || !movedOn()) && played < limit && session.Errors() == 0) {
-        player.Frame(Session::frameTime);
+    while ((player.LevelsWon() < options.levels || !movedOn()) && session.Seconds() < limit && session.Errors() == 0) {
+        player.Frame(session.LastFrameSeconds());
         session.Step();
         ++played;
         if (player.LevelsWon() != wins) {
             wins = player.LevelsWon();
             wonIn = Scenes::Active().Get();
-            limit = played + framesPerLevel;
+            limit = session.Seconds() + secondsPerLevel;
         }
-        if (!options.shots.empty() && (sinceShot += Session::frameTime) >= secondsBetweenShots) {
+        if (!options.shots.empty() && (sinceShot += session.LastFrameSeconds()) >= secondsBetweenShots) {
             sinceShot = 0;
             CaptureScreen(options.shots / fmt::format("shot-{:04}.png", shots++));
         }
@@ -84,7 +83,7 @@ nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
             {"hostages_out", player.HostagesOut()},
             {"helicopter_flights", player.HelicopterFlights()},
             {"contracts", contracts},
-            {"peak_rss_mb", PeakRssMegabytes()},
+            {"peak_rss_mb", MemoryMegabytes("VmHWM")},
             {"state_hash", fmt::format("{:016x}", StateHash())}};
 }
 

@@ -14,7 +14,8 @@ namespace {
 constexpr int exitFailed = 1;
 constexpr int exitRefused = 2;
 
-const char* const usage = R"(Drives the whole game without a window, on a 60 Hz virtual clock.
+const char* const usage = R"(Drives the whole game without a window, in its own frame loop on a virtual display: 60 Hz,
+and a machine that makes a frame in no time, unless --hz and --frame-ms say otherwise.
 
   playtest content                  loads every scene and template, and runs each scene for a second
   playtest gallery DIR [--size WxH] saves a picture of every scene that has a camera, drawn off-screen
@@ -22,6 +23,9 @@ const char* const usage = R"(Drives the whole game without a window, on a 60 Hz 
                                     plays on from the save by touches alone until N more levels are won, carefully
                                     or straight at the guards; --shots keeps a picture every two seconds
   playtest monkey --frames N        random taps, drags and double taps, with the focus lost and regained
+  playtest firefight --seconds N [--reckless]
+                                    plays on from the save until a guard hits the agent, then stands for N seconds
+                                    while the guards fire, kept alive by the tool, sampling the memory held
 
 The last line of output is a JSON object, always with "errors"; the exit code is 0 only when the command reached its
 goal and no error was logged.)";
@@ -31,7 +35,8 @@ int Run(const cxxopts::ParseResult& options) {
         options.count("words") ? options["words"].as<std::vector<std::string>>() : std::vector<std::string>{};
     const std::string command = words.empty() ? "" : words.front();
     const std::size_t expected = command == "gallery" ? 2 : 1;
-    const bool known = command == "content" || command == "gallery" || command == "play" || command == "monkey";
+    const bool known = command == "content" || command == "gallery" || command == "play" || command == "monkey" ||
+                       command == "firefight";
     if (!known || words.size() != expected) {
         fmt::print(
             stderr, "playtest: {}; see playtest --help\n",
@@ -42,13 +47,19 @@ int Run(const cxxopts::ParseResult& options) {
     SessionOptions sessionOptions;
     if (options.count("data-dir")) sessionOptions.dataDirectory = options["data-dir"].as<std::string>();
     sessionOptions.seed = options["seed"].as<std::uint64_t>();
-    if (command == "gallery") sessionOptions.windowSize = ParseSize(options["size"].as<std::string>());
+    sessionOptions.screenSize = ParseSize(options["size"].as<std::string>());
+    sessionOptions.drawing = command == "gallery" || options.count("shots") > 0;
     PlayOptions play;
     play.levels = options["levels"].as<int>();
     play.reckless = options.count("reckless") > 0;
     if (options.count("shots")) {
         play.shots = options["shots"].as<std::string>();
-        sessionOptions.windowSize = ParseSize(options["size"].as<std::string>());
+    }
+    sessionOptions.refreshRate = options["hz"].as<int>();
+    sessionOptions.frameCost = options["frame-ms"].as<double>() / 1000;
+    if (sessionOptions.refreshRate < 1 || !(sessionOptions.frameCost >= 0)) {
+        fmt::print(stderr, "playtest: --hz needs at least 1, and --frame-ms no less than 0; see playtest --help\n");
+        return exitRefused;
     }
     const int frames = options["frames"].as<int>();
     if ((command == "play" && play.levels < 1) || (command == "monkey" && frames < 1)) {
@@ -65,6 +76,7 @@ int Run(const cxxopts::ParseResult& options) {
             if (command == "gallery") answer = RunGallery(session, words[1]);
             if (command == "play") answer = RunPlay(session, play);
             if (command == "monkey") answer = RunMonkey(session, frames, sessionOptions.seed);
+            if (command == "firefight") answer = RunFirefight(session, options["seconds"].as<float>(), play.reckless);
         } catch (const std::exception& fault) {
             session.Fail(fmt::format("playtest {} stopped: {}", command, fault.what()));
         }
@@ -84,10 +96,13 @@ int main(int argc, char** argv) {
     parser.add_options()
         ("data-dir", "The player's files (a new temporary folder by default)", cxxopts::value<std::string>(), "DIR")
         ("seed", "The seed of the game's random numbers", cxxopts::value<std::uint64_t>()->default_value("0"), "N")
-        ("size", "The pictures' size, for gallery and play's shots", cxxopts::value<std::string>()->default_value("540x960"), "WxH")
+        ("size", "The screen's size, drawn or not, and so the pictures'", cxxopts::value<std::string>()->default_value("540x960"), "WxH")
         ("levels", "How many more levels play wins", cxxopts::value<int>()->default_value("1"), "N")
         ("reckless", "For play: straight at the guards")
         ("shots", "For play: keep a picture every two seconds here", cxxopts::value<std::string>(), "DIR")
+        ("hz", "The virtual display's refresh rate", cxxopts::value<int>()->default_value("60"), "N")
+        ("frame-ms", "How long the virtual machine takes to make a frame", cxxopts::value<double>()->default_value("0"), "MS")
+        ("seconds", "How long firefight stands", cxxopts::value<float>()->default_value("600"), "N")
         ("frames", "How many frames monkey plays", cxxopts::value<int>()->default_value("3600"), "N")
         ("help", "Show this help")
         ("words", "", cxxopts::value<std::vector<std::string>>());
