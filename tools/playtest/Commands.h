@@ -24,9 +24,9 @@ struct PlayOptions {
 };
 /// Plays on from the save by touches alone, through every screen on the way, until that many levels are won.
 nlohmann::json RunPlay(Session& session, const PlayOptions& options);
-/// Plays on from the save as `play` does until the agent is first hit, then stands still for that many seconds of the
-/// display's time while the guards fire, its health topped up by the tool so that the fight goes on. It samples the
-/// process's resident memory every ten seconds on the way.
+/// Plays on from the save as `play` does until the guards have hit the agent a few times, then stands still for that
+/// many seconds of the display's time while they fire, its health topped up by the tool so that the fight goes on. It
+/// samples the process's resident memory every ten seconds on the way.
 nlohmann::json RunFirefight(Session& session, float seconds, bool reckless);
 /// The process's memory of that kind in /proc/self/status, such as "VmRSS" or "VmHWM", in megabytes.
 double MemoryMegabytes(std::string_view key);

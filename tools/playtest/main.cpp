@@ -24,8 +24,8 @@ and a machine that makes a frame in no time, unless --hz and --frame-ms say othe
                                     or straight at the guards; --shots keeps a picture every two seconds
   playtest monkey --frames N        random taps, drags and double taps, with the focus lost and regained
   playtest firefight --seconds N [--reckless]
-                                    plays on from the save until a guard hits the agent, then stands for N seconds
-                                    while the guards fire, kept alive by the tool, sampling the memory held
+                                    plays on from the save until the guards have hit the agent, then stands for N
+                                    seconds while they fire, kept alive by the tool, sampling the memory held
 
 The last line of output is a JSON object, always with "errors"; the exit code is 0 only when the command reached its
 goal and no error was logged.)";
