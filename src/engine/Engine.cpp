@@ -4,6 +4,7 @@
 
 #include "engine/Register.h"
 #include "engine/content/AssetLibrary.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Random.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Graveyard.h"
@@ -19,7 +20,6 @@ constexpr int mallocKeptBlock = 32 << 20;
 constexpr int mallocKeptTop = 64 << 20;
 
 constexpr int framesBetweenCollections = 30;
-constexpr double firstFrameSeconds = 1.0 / 60;
 
 } // namespace
 
@@ -78,16 +78,10 @@ void Engine::ApplySceneRequests() {
 }
 
 void Engine::Run(Clock& clock) {
-    double due = clock.Now();
-    double lastStart = due - firstFrameSeconds;
+    FramePacer pacer(clock);
     while (!Application::IsQuitting()) {
-        const double start = clock.Now();
-        Tick(static_cast<float>(start - std::exchange(lastStart, start)));
-
-        // Deadlines follow one another, so oversleeping is made up for. A slow frame is not: that would be a spurt.
-        const int rate = Time::TargetFrameRate();
-        due = std::max(due + (rate > 0 ? 1.0 / rate : 0), clock.Now());
-        clock.SleepUntil(due);
+        Tick(pacer.BeginFrame());
+        pacer.EndFrame();
     }
 }
 

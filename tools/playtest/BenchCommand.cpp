@@ -287,7 +287,7 @@ nlohmann::json RunBench(Session& session, const BenchOptions& options) {
     session.Step(framesOfWarmUp);
     const Timings low = TimeInTurns(session, drawing, options.samples);
     const double drawRound = Median(high.reference);
-    const double peak = PeakRssMegabytes();
+    const double peak = MemoryMegabytes("VmHWM");
 
     graphics.SetDrawing(false);
     QualitySettings::SetQualityLevel(QualitySettings::levelCount - 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,10 @@ struct PlayOptions {
 };
 /// Plays on from the save by touches alone, through every screen on the way, until that many levels are won.
 nlohmann::json RunPlay(Session& session, const PlayOptions& options);
+/// Plays on from the save as `play` does until the guards have hit the agent a few times, then stands still for that
+/// many seconds of the display's time while they fire, its health topped up by the tool so that the fight goes on. It
+/// samples the process's resident memory every ten seconds on the way.
+nlohmann::json RunFirefight(Session& session, float seconds, bool reckless);
 /// Random taps, double taps and drags, with the focus lost now and then, for that many frames.
 nlohmann::json RunMonkey(Session& session, int frames, std::uint64_t seed);
 

@@ -19,8 +19,8 @@ nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
     TouchPlayer player({.reckless = options.reckless, .buying = options.buying});
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
     // The first level may take the start's time too; each later one its own share from the last win.
-    const long long framesPerLevel = static_cast<long long>(secondsPerLevel / Session::frameTime);
-    long long limit = static_cast<long long>(secondsToStart / Session::frameTime) + framesPerLevel;
+    const double begun = session.Seconds();
+    double limit = begun + secondsToStart + secondsPerLevel;
     float sinceShot = 0;
     int shots = 0;
     long long played = 0;
@@ -30,16 +30,16 @@ nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
     int wins = 0;
     const auto movedOn = [&] { return wonIn && Scenes::Active().Get() != wonIn; };
     // The first error fails the run whatever comes after, and a floor that did not load would only idle to the limit.
-    while ((player.LevelsWon() < options.levels || !movedOn()) && played < limit && session.Errors() == 0) {
-        player.Frame(Session::frameTime);
+    while ((player.LevelsWon() < options.levels || !movedOn()) && session.Seconds() < limit && session.Errors() == 0) {
+        player.Frame(session.LastFrameSeconds());
         session.Step();
         ++played;
         if (player.LevelsWon() != wins) {
             wins = player.LevelsWon();
             wonIn = Scenes::Active().Get();
-            limit = played + framesPerLevel;
+            limit = session.Seconds() + secondsPerLevel;
         }
-        if (!options.shots.empty() && (sinceShot += Session::frameTime) >= secondsBetweenShots) {
+        if (!options.shots.empty() && (sinceShot += session.LastFrameSeconds()) >= secondsBetweenShots) {
             sinceShot = 0;
             CaptureScreen(options.shots / fmt::format("shot-{:04}.png", shots++));
         }
@@ -66,7 +66,7 @@ nlohmann::json RunPlay(Session& session, const PlayOptions& options) {
             {"hostages_out", player.HostagesOut()},
             {"helicopter_flights", player.HelicopterFlights()},
             {"contracts", contracts},
-            {"peak_rss_mb", PeakRssMegabytes()},
+            {"peak_rss_mb", MemoryMegabytes("VmHWM")},
             {"state_hash", fmt::format("{:016x}", StateHash())}};
 }
 

@@ -18,6 +18,7 @@ void Component::SetEnabled(bool on) {
 void Component::WatchMoves() {
     watchesMoves = true;
     GetTransform().watched = true;
+    GetTransform().Refresh();
 }
 
 } // namespace topfloor

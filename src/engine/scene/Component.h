@@ -54,7 +54,8 @@ protected:
     // For engine components that mirror their object elsewhere. They reach sleeping components too, in the middle of
     // the change, so they should do no more than take note.
 
-    /// The world pose has changed since it was last read. Comes only after WatchMoves.
+    /// The world pose has changed: once for each move of the object or of one above it, whether or not anything read
+    /// the pose in between. Comes only after WatchMoves.
     virtual void OnMoved() {}
     /// This object, or one above it, has a new parent.
     virtual void OnHierarchyChanged() {}

@@ -111,13 +111,17 @@ Component& SceneObject::Attach(std::unique_ptr<Described> made) {
         replacement->SetLocalPose(transform->LocalPosition(), transform->LocalRotation());
         replacement->SetLocalScale(transform->LocalScale());
         replacement->watched = transform->watched;
-        for (const auto& child : children) child->transform->MarkStale();
         // Someone may be holding the old one.
         Use<Graveyard>().Bury(std::exchange(components.front(), std::move(component)));
+        transform = replacement;
+        // The children are placed anew from the new parent.
+        for (const auto& child : children) child->transform->MarkStale();
+        if (replacement->watched) replacement->Refresh();
     } else {
         components.push_back(std::move(component));
+        transform = replacement;
     }
-    return *(transform = replacement);
+    return *transform;
 }
 
 void SceneObject::Wake(Component& component) {

@@ -155,6 +155,13 @@ void Transform::MarkStale() {
     for (const auto& component : GetObject().components) {
         if (component->watchesMoves) component->OnMoved();
     }
+    Refresh();
+}
+
+void Transform::Refresh() const {
+    // A watched transform is kept fresh, and with it the way to the root, so that every move reaches its watchers
+    // whether or not anybody read a pose since the last one: drawing reads them, and must not change the game.
+    World();
 }
 
 } // namespace topfloor

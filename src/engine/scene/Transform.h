@@ -108,6 +108,7 @@ private:
     }
     void Recompute() const;
     void MarkStale();
+    void Refresh() const;
 
     Vec3 localPosition;
     Quat localRotation;

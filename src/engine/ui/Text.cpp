@@ -35,14 +35,18 @@ TextStyle Text::Style(float pixelsPerUnit) const {
     return style;
 }
 
+float Text::PixelsPerUnit() {
+    return Length(Vec3(GetRectTransform().Matrix()[0]));
+}
+
 const LaidText& Text::Laid() {
-    laid = LayOutText(text, Style(lastPixelsPerUnit), dynamic_cast<RectTransform&>(GetTransform()).Size());
+    laid = LayOutText(text, Style(PixelsPerUnit()), dynamic_cast<RectTransform&>(GetTransform()).Size());
     laidFrom = {};
     return laid;
 }
 
 Vec2 Text::PreferredSize() {
-    TextStyle style = Style(lastPixelsPerUnit);
+    TextStyle style = Style(PixelsPerUnit());
     style.bestFit = false;
     style.wrap = false;
     return LayOutText(text, style, Vec2(1e6f)).extent;
@@ -59,7 +63,6 @@ const Texture* Text::MainTexture() const {
 }
 
 void Text::Populate(UiMesh& mesh, float pixelsPerUnit) {
-    lastPixelsPerUnit = pixelsPerUnit;
     const Rect rect = GetRectTransform().GetRect();
     Fonts& fonts = Use<Fonts>();
     Inputs inputs{text, Style(pixelsPerUnit), rect.size, fonts.Generation()};

@@ -26,7 +26,7 @@ public:
     void SetOutlineColor(Color newColor) { outlineColor = newColor; }
     void SetOutlineWidth(float width) { outlineWidth = width; }
 
-    /// The layout as it was last drawn or measured: the size that best fit chose, the lines, the glyphs.
+    /// The layout as it is drawn: the size that best fit chose, the lines, the glyphs.
     const LaidText& Laid();
     /// The width of the longest line and the height of all of them, unwrapped past the rectangle's width.
     Vec2 PreferredSize();
@@ -37,6 +37,9 @@ public:
 
 private:
     TextStyle Style(float pixelsPerUnit) const;
+    /// Screen pixels to a canvas unit, from the transform alone: measuring must give what drawing gives, whether or
+    /// not anything is drawn.
+    float PixelsPerUnit();
 
     std::string text;
     int fontSize = 40;
@@ -52,7 +55,6 @@ private:
     float outlineWidth = 0;
 
     LaidText laid;
-    float lastPixelsPerUnit = 1;
     /// What `laid` was made from, so that an unchanged text is not laid out again each frame.
     struct Inputs {
         std::string text;

@@ -30,6 +30,7 @@ BenchmarkResult BenchmarkScene::Classify(float averageFps) {
 }
 
 void BenchmarkScene::RunBenchmark(Callback<BenchmarkResult> onComplete) {
+    rateBefore = Time::TargetFrameRate();
     Time::SetTargetFrameRate(uncappedFrameRate);
     StaticBatching::Combine(GetObject());
     StartRoutine(Measure(std::move(onComplete)));
@@ -52,6 +53,9 @@ Routine BenchmarkScene::Measure(Callback<BenchmarkResult> onComplete) {
                                       [](float total, const Sample& sample) { return total + sample.fps; });
     const float average = samples.empty() ? 0 : sum / static_cast<float>(samples.size());
     Log::Info("Benchmark average : {}", average);
+    // The cap comes back before anything else runs, or the screens after the measurement would run as fast as the
+    // display lets them, and whatever moves by the frame would move faster on a faster display.
+    Time::SetTargetFrameRate(rateBefore);
     onComplete(Classify(average));
 }
 

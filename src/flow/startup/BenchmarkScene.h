@@ -14,7 +14,7 @@ enum class BenchmarkResult { Low = 0, Medium = 1, High = 2 };
 std::string_view BenchmarkResultName(BenchmarkResult result);
 
 /// The busy scene that the splash opens beside itself on the first run: it lets the frames run uncapped for a while,
-/// averages their rate and answers the quality level to keep for good.
+/// averages their rate, puts the cap back and answers the quality level to keep for good.
 class BenchmarkScene : public SingletonMono<BenchmarkScene> {
 public:
     static void Describe(Fields<BenchmarkScene>&) {}
@@ -40,6 +40,7 @@ private:
     Routine Measure(Callback<BenchmarkResult> onComplete);
 
     std::vector<Sample> samples;
+    int rateBefore = 60;
 };
 
 } // namespace topfloor

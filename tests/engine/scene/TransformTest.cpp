@@ -25,6 +25,29 @@ TEST_F(Transforms, ANewParentKeepsTheWorldPoseAndThenCarriesTheChild) {
     EXPECT_THAT(Get("Hand")->Position(), IsNear(hand + axis::up));
 }
 
+/// Counts the moves that reach it, as a collider takes note of them.
+struct MoveWatcher : Behaviour {
+    void Awake() override { WatchMoves(); }
+    void OnMoved() override { ++moves; }
+    int moves = 0;
+};
+
+TEST_F(Transforms, EveryMoveReachesItsWatchersWhetherOrNotAPoseWasReadBetween) {
+    // Drawing reads the poses of what it draws and a run without it does not: that must not change what is told.
+    Register<MoveWatcher>();
+    const Ref<MoveWatcher> hand = Named("Hand").AddComponent<MoveWatcher>();
+    const Ref<Transform> agent = Get("Agent");
+    agent->SetLocalPosition({0, 0, 1});
+    agent->SetLocalPosition({0, 0, 2});
+    hand->GetTransform().SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(hand->moves, 3) << "two moves of the parent and one of its own, unread";
+    EXPECT_THAT(hand->GetTransform().Position(), IsNear(agent->TransformPoint({0, 1, 0})));
+    agent->SetLocalRotation(Quat(1, 0, 0, 0));
+    agent->SetLocalPosition({0, 0, 3});
+    EXPECT_EQ(hand->moves, 5) << "the same after a read";
+    EXPECT_THAT(hand->GetTransform().Position(), IsNear({0, 1, 3}));
+}
+
 TEST_F(Transforms, SiblingsCanBeReordered) {
     const auto order = [] {
         return Get("Cabin")->Child(0).Name() + Get("Cabin")->Child(1).Name() + Get("Cabin")->Child(2).Name();

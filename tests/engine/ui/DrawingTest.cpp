@@ -130,6 +130,26 @@ TEST_F(Drawing, TextsLaidOutBeforeTheGlyphAtlasFillsKeepTheirGlyphsInThatFrame) 
     EXPECT_EQ(firstAsDrawn(), alone);
 }
 
+TEST_F(Drawing, ATextFitsTheSameWidthBeforeItIsFirstDrawnAsAfter) {
+    // Half the reference resolution: a canvas unit is two pixels, so the glyphs are laid out at twice the font size.
+    // A run that is not drawn lays the text out as this first frame does, so that must already be how it is drawn.
+    LoadScene(R"(
+        - name: Screen
+          RectTransform: {}
+          Canvas: {referenceResolution: [128, 128]}
+          children:
+            - {name: Label, RectTransform: {anchorMin: 0.5, anchorMax: 0.5, sizeDelta: [10, 20]},
+               Text: {text: 'Wavy Tall Kitchen Lift', fontSize: 13, wrap: false},
+               ContentSizeFitter: {horizontalFit: PreferredSize}}
+    )");
+    const Ref<RectTransform> label = Get<RectTransform>("Label");
+    Step();
+    const float fitted = label->Size().x;
+    Step(3);
+    EXPECT_EQ(label->Size().x, fitted);
+    EXPECT_FLOAT_EQ(Get<Text>("Label")->Laid().extent.x, fitted);
+}
+
 TEST_F(Drawing, ASlicedSpriteFromSvgKeepsItsBordersWhenStretched) {
     // A white frame 16 pixels wide round a red middle.
     Write("sprites/test/frame.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">

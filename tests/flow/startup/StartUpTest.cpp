@@ -78,6 +78,8 @@ TEST_F(StartUp, TheFirstRunMeasuresThePhoneThenOpensTheSavedLevelWithTheQualityI
     EXPECT_EQ(Time::TargetFrameRate(), 999) << "the measurement runs uncapped";
     Play(0.6f);
     EXPECT_NEAR(Bar(), 0.95f * 660, 1);
+    ASSERT_TRUE(PlayUntil([] { return !IsLoaded("scenes/benchmark"); }, 4));
+    EXPECT_EQ(Time::TargetFrameRate(), 60) << "capped again once measured, whatever the display could do";
 
     EXPECT_NEAR(OpenedAfter("levels/second", splash), 1.95f + BenchmarkScene::BENCHMARK_TIME, 0.1f);
     EXPECT_EQ(Prefs::GetInt(GameStartCustom::BENCHMARK_NEEDED, -1), 0) << "measured once for good";
