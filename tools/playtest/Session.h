@@ -37,14 +37,6 @@ struct SessionOptions {
 
 /// A memory figure of the process's status, in megabytes: "VmHWM" the most it has held so far, "VmRSS" what it holds.
 double MemoryMegabytes(std::string_view key);
-    /// Whether to draw, off-screen, into a window of the screen's size.
-    bool drawing = false;
-    /// The virtual display's refresh rate, at least 1.
-    int refreshRate = 60;
-    /// The time that the virtual machine takes to make a frame; above the target's frame time, the machine is too slow
-    /// for it.
-    double frameCost = 0;
-};
 
 /// The clock of a virtual machine and its display. A frame's work takes a set time, and presenting it waits for the
 /// display's next refresh, as on a phone, which keeps to its display whatever the game asks.
