@@ -30,6 +30,9 @@ struct DrawItem {
     Color silhouetteColor;
     /// The skinning matrices of a skinned mesh, or null.
     const std::vector<Mat4>* bones = nullptr;
+    /// What draws it from frame to frame, such as its renderer, by which a draw is known again in the next frame;
+    /// null for one that is drawn once.
+    const void* owner = nullptr;
 };
 
 } // namespace topfloor

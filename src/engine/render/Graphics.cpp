@@ -136,7 +136,8 @@ void Graphics::Gather() {
                          .isStatic = false,
                          .silhouette = false,
                          .silhouetteColor = {},
-                         .bones = nullptr});
+                         .bones = nullptr,
+                         .owner = nullptr});
     }
 }
 

@@ -84,7 +84,8 @@ void Renderer::CollectMesh(const Mesh& mesh, const Mat4& world, const std::vecto
                          .isStatic = GetObject().IsStatic(),
                          .silhouette = silhouette,
                          .silhouetteColor = silhouetteColor,
-                         .bones = bones});
+                         .bones = bones,
+                         .owner = this});
     }
 }
 

@@ -24,8 +24,6 @@ constexpr float stepsAcross = 8;
 /// How many frames a caster that is not static must keep its shape and place before it counts as still. Joining or
 /// leaving the still casters redraws them all, so this keeps what merely pauses in the moving ones.
 constexpr int framesToKeepStill = 30;
-/// How much narrower than the shadow's box the view may become before the box narrows with it.
-constexpr float widthKept = 0.95f;
 
 void Combine(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
@@ -118,25 +116,32 @@ std::size_t ShapeAndPlace(const DrawItem& item) {
 void ShadowMap::Sort(std::span<const DrawItem> items) {
     still.clear();
     moving.clear();
-    framesKeptNow.clear();
+    keptNow.clear();
     for (const DrawItem& item : items) {
         if (!ScenePass::CastsShadow(item)) continue;
         if (item.isStatic) {
             still.push_back(&item);
             continue;
         }
-        // A skinned caster may change its pose where it stands.
-        if (item.bones) {
+        // A skinned caster may change its pose where it stands, and one drawn once is not known again.
+        if (item.bones || !item.owner) {
             moving.push_back(&item);
             continue;
         }
-        const std::size_t key = ShapeAndPlace(item);
-        const auto before = framesKept.find(key);
-        const int frames = before == framesKept.end() ? 1 : before->second + 1;
-        framesKeptNow[key] = frames;
-        (frames > framesToKeepStill ? still : moving).push_back(&item);
+        std::size_t key = std::hash<const void*>()(item.owner);
+        Combine(key, std::hash<int>()(item.submesh));
+        Combine(key, std::hash<const void*>()(item.material));
+        Keeping now{.shape = ShapeAndPlace(item), .frames = 1};
+        if (const auto before = kept.find(key); before != kept.end()) {
+            const Keeping& was = before->second;
+            const bool same = was.shape == now.shape;
+            now.frames = same ? was.frames + 1 : 1;
+            now.restless = was.restless || (!same && was.frames > framesToKeepStill);
+        }
+        keptNow[key] = now;
+        (!now.restless && now.frames > framesToKeepStill ? still : moving).push_back(&item);
     }
-    std::swap(framesKept, framesKeptNow);
+    std::swap(kept, keptNow);
 }
 
 std::size_t ShadowMap::StillFingerprint() const {
@@ -159,11 +164,7 @@ void ShadowMap::Render(const Light& sun, const Camera& camera, std::span<const D
             seen.Encapsulate(Vec3(toLight * Vec4(camera.ViewportToWorldPoint({corner, depth}), 1)));
         }
     }
-    // A shaking or turning camera changes what it sees a little from frame to frame; the box keeps its width for as
-    // long as what is seen still fits it and fills most of it, or the still shadows would be drawn anew each frame.
-    const float seenWidth = std::max(seen.Size().x, seen.Size().y);
-    if (!(seenWidth <= keptWidth && seenWidth >= keptWidth * widthKept)) keptWidth = seenWidth;
-    const float width = keptWidth;
+    const float width = std::max(seen.Size().x, seen.Size().y);
     const float step = std::max(width / stepsAcross, 0.01f);
     const float half = (width * 0.5f) + step;
     Bounds box;

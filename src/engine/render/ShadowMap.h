@@ -16,7 +16,8 @@ class Light;
 /// Still casters are drawn into a map of their own only when the sun turns, the view moves on by a good step or the
 /// still scene changes; each frame copies that map and adds what moves. Static objects are still, and so is any other
 /// unskinned caster that has not moved or changed its mesh for a while, such as a coin on the floor or a cabin that
-/// has arrived, until it moves again.
+/// has arrived, until it moves again. What moves on after it was still never counts as still again, so that whatever
+/// stops and goes, such as a guard's gun, does not have the still shadows drawn anew each time.
 class ShadowMap {
 public:
     ShadowMap() = default;
@@ -60,17 +61,24 @@ private:
     Target statics;
     int size = 0;
     Mat4 cachedViewProjection{0};
-    /// The width of the box, in the sun's space.
-    float keptWidth = 0;
     std::size_t cachedFingerprint = 0;
     int staticRedraws = 0;
     /// Where the frame's map may differ from the still one.
     Texels stale;
     std::vector<const DrawItem*> still;
     std::vector<const DrawItem*> moving;
-    /// For each unskinned caster that is not static, by its shape and place, the frames it has been drawn so.
-    std::unordered_map<std::size_t, int> framesKept;
-    std::unordered_map<std::size_t, int> framesKeptNow;
+    /// How an unskinned caster that is not static has been drawn lately.
+    struct Keeping {
+        /// Its shape and place.
+        std::size_t shape = 0;
+        /// For how many frames it has kept them.
+        int frames = 0;
+        /// Whether it has moved on after it was taken for still, after which it is never taken for still again.
+        bool restless = false;
+    };
+    /// By the caster's owner and its part of what the owner draws.
+    std::unordered_map<std::size_t, Keeping> kept;
+    std::unordered_map<std::size_t, Keeping> keptNow;
 };
 
 } // namespace topfloor

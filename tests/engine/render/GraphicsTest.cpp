@@ -88,9 +88,9 @@ TEST_F(GraphicsTest, StillShadowsAreKeptWhileMovingOnesFollow) {
     EXPECT_NEAR(Brightness(AtWorld(*camera, {2, 0, -0.1f})), open, 0.02f) << "where it was";
 }
 
-// A mover that keeps still long enough joins the kept shadows, and leaves them when it moves on; its shadow is where it
-// stands throughout. Copies of one shape among the movers cast in one call.
-TEST_F(GraphicsTest, AMoverAtRestJoinsTheKeptShadowsUntilItMovesOn) {
+// A mover that keeps still long enough joins the kept shadows, and leaves them for good when it moves on; its shadow is
+// where it stands throughout. Copies of one shape among the movers cast in one call.
+TEST_F(GraphicsTest, AMoverAtRestJoinsTheKeptShadowsUntilItMovesOnForGood) {
     const Ref<Camera> camera = AddCamera({0, 8, -6}, {0, 0, 0});
     AddSun({0, -1, 0.05f});
     AddBox({0, -0.05f, 0}, {20, 0.1f, 20}, colors::grey)->GetObject().SetStatic(true);
@@ -110,6 +110,12 @@ TEST_F(GraphicsTest, AMoverAtRestJoinsTheKeptShadowsUntilItMovesOn) {
     EXPECT_TRUE(Use<Graphics>().LastFrame().staticShadowsRedrawn) << "as it leaves them";
     EXPECT_LT(Brightness(AtWorld(*camera, {-2, 0, -0.1f})), open - 0.15f) << "the moved shadow";
     EXPECT_NEAR(Brightness(AtWorld(*camera, {2, 0, -0.1f})), open, 0.02f) << "where it rested";
+    redraws = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Draw();
+        redraws += Use<Graphics>().LastFrame().staticShadowsRedrawn;
+    }
+    EXPECT_EQ(redraws, 0) << "what stops and goes stays among the movers";
 
     MeshBuilder builder;
     builder.AddBox({}, Vec3(0.4f));
@@ -127,27 +133,6 @@ TEST_F(GraphicsTest, AMoverAtRestJoinsTheKeptShadowsUntilItMovesOn) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_LT(Brightness(AtWorld(*camera, {static_cast<float>(i) - 1.5f, 0, 2.95f})), open - 0.15f) << i;
     }
-}
-
-// A camera that shakes about its place sees a little more or less from frame to frame; the still shadows stay kept.
-TEST_F(GraphicsTest, AShakingCameraKeepsTheStillShadows) {
-    const Ref<Camera> camera = AddCamera({0, 8, -6}, {0, 0, 0});
-    AddSun({0, -1, 0.05f});
-    for (const Ref<MeshRenderer>& still :
-         {AddBox({0, -0.05f, 0}, {20, 0.1f, 20}, colors::grey), AddBox({-2, 1.5f, 0}, Vec3(1), colors::white)}) {
-        still->GetObject().SetStatic(true);
-    }
-    Draw();
-    const Vec3 angles = camera->GetTransform().EulerAngles();
-    int redraws = 0;
-    for (int frame = 0; frame < 12; ++frame) {
-        const float shake = frame % 3 == 0 ? 0.4f : frame % 3 == 1 ? -0.3f : 0.f;
-        camera->GetTransform().SetEulerAngles(angles + Vec3(shake, -shake, 0));
-        Draw();
-        redraws += Use<Graphics>().LastFrame().staticShadowsRedrawn;
-    }
-    EXPECT_LE(redraws, 1);
-    EXPECT_LT(Brightness(AtWorld(*camera, {-2, 0, -0.1f})), Brightness(AtWorld(*camera, {2, 0, -0.1f})) - 0.15f);
 }
 
 TEST_F(GraphicsTest, FogTintsTheFarEndTowardsItsColour) {
