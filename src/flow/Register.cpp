@@ -14,6 +14,7 @@
 #include "flow/levels/AdaptiveDifficultyCalculator.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/GameplayFlow.h"
+#include "flow/levels/KillCounter.h"
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelProgressNodeHandler.h"
@@ -41,6 +42,7 @@ void RegisterFlow(ClassRegistry& classes) {
     classes.Add<FloorPlan>();
     classes.Add<GameConnector, LevelManager, LevelsFlow, LevelPack, LevelStart, LevelEndFunctions, GameplayFlow>();
     classes.Add<LevelProgressNodeHandler>();
+    classes.Add<KillCounter>();
     classes.Add<AdaptiveDifficultyCalculator, BalanceIDHandler>();
     RegisterModes(classes);
     classes.Add<CameraController2, AlwaysPerpendicular, CanvasCamera>();

@@ -1,4 +1,5 @@
-# Fails unless FILE, an analytics log, holds exactly the tutorial steps STEPS (a list of "funnel/step"), in order.
+# Fails unless FILE, an analytics log, holds exactly the tutorial steps STEPS (a list of "funnel/step"), in order,
+# and, when SCORES is given, the completed levels' scores in that order.
 file(STRINGS "${FILE}" lines REGEX "\"event\":\"tutorial_step\"")
 set(seen "")
 foreach(line IN LISTS lines)
@@ -12,3 +13,17 @@ if(NOT seen STREQUAL STEPS)
 endif()
 list(LENGTH seen count)
 message(STATUS "The funnel's ${count} steps came in order, each once")
+
+# Each floor reports its kills as its score: the first two floors have a guard each, the third two.
+if(DEFINED SCORES)
+  file(STRINGS "${FILE}" completed REGEX "\"event\":\"level_completed\"")
+  set(scores "")
+  foreach(line IN LISTS completed)
+    string(REGEX MATCH "\"score\":([0-9]+)" found "${line}")
+    list(APPEND scores "${CMAKE_MATCH_1}")
+  endforeach()
+  if(NOT scores STREQUAL SCORES)
+    message(FATAL_ERROR "The floors' scores were '${scores}' and not '${SCORES}'")
+  endif()
+  message(STATUS "The floors' scores were their kills: ${scores}")
+endif()
