@@ -68,11 +68,6 @@ void Animator::SetController(Ref<AnimatorController> newController) {
     EnsureBound();
 }
 
-void Animator::Rebind() {
-    bound = false;
-    EnsureBound();
-}
-
 void Animator::EnsureBound() const {
     if (!bound) const_cast<Animator*>(this)->Bind();
 }
@@ -271,11 +266,6 @@ float Animator::NormalizedTime(int layer) const {
         layer < static_cast<int>(layers.size()) ? StateOf(layer, layers[layer].current) : nullptr;
     if (!playing || !playing->clip || playing->clip->Length() <= 0) return 1;
     return layers[layer].current.time / playing->clip->Length();
-}
-
-float Animator::LayerWeight(int layer) const {
-    EnsureBound();
-    return layer == 0 ? 1 : layers.at(layer).weight;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {

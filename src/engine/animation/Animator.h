@@ -39,8 +39,6 @@ public:
     /// Whether the clips' motion of the animated object itself moves it through the world.
     bool ApplyRootMotion() const { return applyRootMotion; }
     void SetApplyRootMotion(bool on) { applyRootMotion = on; }
-    /// The first layer always plays at full weight.
-    float LayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
     /// -1 when there is none of that name.
     int LayerIndex(std::string_view name) const;
@@ -48,8 +46,6 @@ public:
     const Ref<AnimatorController>& Controller() const { return controller; }
     /// Starts the new controller from its default states.
     void SetController(Ref<AnimatorController> newController);
-    /// Finds the animated objects again, after the hierarchy below has changed.
-    void Rebind();
 
     /// Whether it plays on real time, as interface animations do while the game is paused.
     bool UsesUnscaledTime() const { return unscaledTime; }

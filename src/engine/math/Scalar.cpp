@@ -21,9 +21,6 @@ int RoundToInt(float value) {
 int FloorToInt(float value) {
     return Saturate(std::floor(value));
 }
-int CeilToInt(float value) {
-    return Saturate(std::ceil(value));
-}
 
 bool Approximately(float a, float b) {
     return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
@@ -32,10 +29,6 @@ bool Approximately(float a, float b) {
 float Repeat(float value, float length) {
     if (length == 0) return 0;
     return Clamp(value - std::floor(value / length) * length, 0, length);
-}
-
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, 2 * length) - length);
 }
 
 float MoveTowards(float current, float target, float maxStep) {
@@ -52,24 +45,11 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
-float MoveTowardsAngle(float current, float target, float maxStep) {
-    const float turn = DeltaAngle(current, target);
-    return std::abs(turn) <= maxStep ? target : current + Sign(turn) * maxStep;
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta, float maxSpeed) {
     Vec3 speed{velocity, 0, 0};
     const Vec3 next = SmoothDamp(Vec3{current, 0, 0}, Vec3{target, 0, 0}, speed, smoothTime, delta, maxSpeed);
     velocity = speed.x;
     return next.x;
-}
-
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float delta, float maxSpeed) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, delta, maxSpeed);
 }
 
 float PerlinNoise(float x, float y) {

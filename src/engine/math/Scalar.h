@@ -46,14 +46,11 @@ constexpr float InverseLerp(float from, float to, float value) {
 /// The nearest integer; a half goes to the even neighbour.
 int RoundToInt(float value);
 int FloorToInt(float value);
-int CeilToInt(float value);
 
 /// Equal but for rounding.
 bool Approximately(float a, float b);
 /// Wraps `value` into 0..length.
 float Repeat(float value, float length);
-/// Runs from 0 up to `length` and back as `value` grows.
-float PingPong(float value, float length);
 /// Steps towards `target` without passing it.
 float MoveTowards(float current, float target, float maxStep);
 /// Blends with a gentle start and end.
@@ -61,15 +58,11 @@ float SmoothStep(float from, float to, float t);
 
 /// The shortest turn from one angle to another, in -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxStep);
 
 /// Follows `target` like a critically damped spring that needs about `smoothTime` to arrive.
 /// The caller keeps `velocity` from one call to the next.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta,
                  float maxSpeed = infinity);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float delta,
-                      float maxSpeed = infinity);
 
 /// Smooth noise in 0..1.
 float PerlinNoise(float x, float y);

@@ -14,14 +14,6 @@ Rect Rect::Intersection(const Rect& other) const {
     return {corner, glm::max(glm::min(Max(), other.Max()) - corner, 0.f)};
 }
 
-bool Bounds::Intersects(const Bounds& other) const {
-    return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
-}
-
-Vec3 Bounds::ClosestPoint(Vec3 point) const {
-    return glm::clamp(point, min, max);
-}
-
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     if (IsEmpty()) return {};
     const Vec3 size = Size();

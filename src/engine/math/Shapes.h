@@ -38,9 +38,6 @@ struct Bounds {
     Vec3 Size() const { return IsEmpty() ? Vec3{} : max - min; }
     Vec3 Extents() const { return Size() * 0.5f; }
 
-    bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
-    bool Intersects(const Bounds& other) const;
-    Vec3 ClosestPoint(Vec3 point) const;
     /// The smallest box along the axes that holds this one after `matrix` has moved it.
     Bounds Transformed(const Mat4& matrix) const;
 

@@ -21,10 +21,6 @@ Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
     return v - Project(v, normal);
 }
 
-Vec3 Reflect(Vec3 direction, Vec3 normal) {
-    return glm::reflect(direction, normal);
-}
-
 Vec3 Perpendicular(Vec3 v) {
     // Up comes first, so that a half turn of something that stands on the floor leaves it standing.
     const Vec3 upright = ProjectOnPlane(axis::up, v);

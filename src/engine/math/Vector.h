@@ -105,7 +105,6 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 around);
 float SignedAngle(Vec2 from, Vec2 to);
 Vec3 Project(Vec3 v, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
-Vec3 Reflect(Vec3 direction, Vec3 normal);
 /// Some unit vector at a right angle to `v`.
 Vec3 Perpendicular(Vec3 v);
 /// Turns `current` by at most `maxDegrees` towards the direction of `target`, keeping its length.

@@ -94,20 +94,6 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
     return !Use<Physics>().LayersCollide(a, b);
 }
 
-void Physics::SetGravity(Vec3 acceleration) {
-    Physics& physics = Use<Physics>();
-    physics.gravity = acceleration;
-    const auto update = [&](PhysicsScene& scene) {
-        scene.world->dynamics.setGravity(ToBullet(acceleration));
-        for (BodyLink* body : scene.world->bodies) {
-            body->rebuild = true;
-            scene.world->Dirty(*body);
-        }
-    };
-    update(physics.shared);
-    for (auto& [scene, world] : physics.separate) update(*world);
-}
-
 PhysicsScene& Physics::SeparateScene(const Scene& scene) {
     Physics& physics = Use<Physics>();
     for (const auto& [owner, world] : physics.separate) {

@@ -45,7 +45,6 @@ public:
     bool LayersCollide(int a, int b) const { return (collides[a] >> b & 1u) != 0; }
 
     static Vec3 Gravity() { return Use<Physics>().gravity; }
-    static void SetGravity(Vec3 acceleration);
 
     /// The world that the game's scenes share.
     static PhysicsScene& DefaultScene() { return Use<Physics>().shared; }

@@ -31,16 +31,6 @@ void Rigidbody::SetMass(float newMass) {
     PhysicsScene::Rebuild(*this);
 }
 
-void Rigidbody::SetDrag(float newDrag) {
-    drag = newDrag;
-    PhysicsScene::Rebuild(*this);
-}
-
-void Rigidbody::SetAngularDrag(float newDrag) {
-    angularDrag = newDrag;
-    PhysicsScene::Rebuild(*this);
-}
-
 void Rigidbody::SetUseGravity(bool on) {
     useGravity = on;
     PhysicsScene::Rebuild(*this);
@@ -87,12 +77,6 @@ void Rigidbody::SetAngularVelocity(Vec3 velocity) {
     }
 }
 
-Vec3 Rigidbody::GetPointVelocity(Vec3 point) const {
-    const btRigidBody* rigid = Rigid();
-    if (!rigid) return {};
-    return FromBullet(rigid->getVelocityInLocalPoint(ToBullet(point) - rigid->getCenterOfMassPosition()));
-}
-
 Vec3 Rigidbody::Position() const {
     const btRigidBody* rigid = Rigid();
     return rigid ? FromBullet(rigid->getWorldTransform().getOrigin()) : GetTransform().Position();
@@ -124,10 +108,6 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
             break;
     }
     rigid->activate(true);
-}
-
-void Rigidbody::AddRelativeForce(Vec3 force, ForceMode mode) {
-    AddForce(Rotation() * force, mode);
 }
 
 void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {

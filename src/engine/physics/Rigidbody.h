@@ -56,9 +56,7 @@ public:
     float Mass() const { return mass; }
     void SetMass(float newMass);
     float Drag() const { return drag; }
-    void SetDrag(float newDrag);
     float AngularDrag() const { return angularDrag; }
-    void SetAngularDrag(float newDrag);
     bool UseGravity() const { return useGravity; }
     void SetUseGravity(bool on);
     bool IsKinematic() const { return isKinematic; }
@@ -77,8 +75,6 @@ public:
     void SetVelocity(Vec3 velocity);
     Vec3 AngularVelocity() const;
     void SetAngularVelocity(Vec3 velocity);
-    /// The velocity of the body's point that is at `point` of the world.
-    Vec3 GetPointVelocity(Vec3 point) const;
     /// The pose as of the last physics step, which an interpolated transform trails.
     Vec3 Position() const;
     Quat Rotation() const;
@@ -89,7 +85,6 @@ public:
     void MoveRotation(Quat rotation);
 
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void AddRelativeForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     /// Pushes away from `position`, less the further the body is, and not at all beyond `radius` (0 reaches all).

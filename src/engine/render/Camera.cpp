@@ -52,11 +52,6 @@ void Camera::OnDisable() {
     std::erase(Use<Graphics>().cameras, this);
 }
 
-void Camera::SetClipPlanes(float nearPlane, float farPlane) {
-    nearClipPlane = nearPlane;
-    farClipPlane = farPlane;
-}
-
 Rect Camera::PixelRect() const {
     const Vec2 size = targetTexture.IsSet() ? Vec2(targetTexture->Size()) : Screen::Size();
     const Vec2 low = glm::clamp(rect.min, Vec2(0), Vec2(1)) * size;

@@ -36,7 +36,6 @@ public:
     void SetOrthographicSize(float size) { orthographicSize = size; }
     float NearClipPlane() const { return nearClipPlane; }
     float FarClipPlane() const { return farClipPlane; }
-    void SetClipPlanes(float nearPlane, float farPlane);
     /// The part of the target that it draws in, as fractions from the bottom left.
     const Rect& ViewportRect() const { return rect; }
     void SetViewportRect(const Rect& fractions) { rect = fractions; }

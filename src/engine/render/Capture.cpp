@@ -7,7 +7,6 @@
 
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/RenderTexture.h"
 
 namespace topfloor {
 
@@ -24,10 +23,6 @@ void SavePng(const std::filesystem::path& file, glm::ivec2 size, const std::vect
 void CaptureScreen(const std::filesystem::path& file) {
     const std::vector<std::uint8_t>& kept = Use<Graphics>().LastPicture();
     SavePng(file, Window::Size(), kept.empty() ? Use<Window>().ReadPixels() : kept);
-}
-
-void CaptureTexture(RenderTexture& texture, const std::filesystem::path& file) {
-    SavePng(file, texture.Size(), texture.ReadPixels());
 }
 
 } // namespace topfloor

@@ -115,21 +115,6 @@ int Mesh::TriangleCount() const {
     return static_cast<int>(indices / 3);
 }
 
-void Mesh::RecalculateNormals() {
-    std::vector<Vec3> sums(vertices.size());
-    for (const auto& triangles : submeshes) {
-        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            const Vec3 a = vertices[triangles[i]], b = vertices[triangles[i + 1]], c = vertices[triangles[i + 2]];
-            // Clockwise from the front in a left-handed space: this cross product points out of the front.
-            const Vec3 face = Cross(b - a, c - a);
-            for (int k = 0; k < 3; ++k) sums[triangles[i + k]] += face;
-        }
-    }
-    for (Vec3& normal : sums) normal = Normalized(normal);
-    normals = std::move(sums);
-    MarkChanged();
-}
-
 std::pair<std::size_t, int> Mesh::Range(int submesh) const {
     std::size_t start = 0;
     for (int i = 0; i < submesh && i < SubMeshCount(); ++i) start += submeshes[i].size();

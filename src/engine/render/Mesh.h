@@ -51,8 +51,6 @@ public:
     void SetSubMeshCount(int count);
     int TriangleCount() const;
 
-    /// Normals from the triangles, shared where they share a corner. A mesh with its own corners per face looks flat.
-    void RecalculateNormals();
     /// The box round the vertices, in the mesh's own space.
     const topfloor::Bounds& Bounds() const { return bounds; }
 

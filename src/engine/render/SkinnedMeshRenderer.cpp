@@ -33,11 +33,6 @@ void SkinnedMeshRenderer::SetSharedMesh(Ref<Mesh> newMesh) {
     Bind();
 }
 
-void SkinnedMeshRenderer::SetRootBone(Ref<Transform> root) {
-    rootBone = std::move(root);
-    Bind();
-}
-
 void SkinnedMeshRenderer::Bind() {
     bones.clear();
     bindPoses.clear();

@@ -18,7 +18,6 @@ public:
     void SetSharedMesh(Ref<Mesh> newMesh);
     /// Where the search for bones begins; empty means this object's parent.
     const Ref<Transform>& RootBone() const { return rootBone; }
-    void SetRootBone(Ref<Transform> root);
     /// The bones in the mesh's order; an empty one was not found.
     const std::vector<Ref<Transform>>& Bones() const { return bones; }
 

@@ -32,10 +32,6 @@ void Graphic::Describe(Fields<Graphic>& fields) {
     fields.Add("material", &Graphic::material);
 }
 
-Ref<Canvas> Graphic::GetCanvas() const {
-    return GetComponentInParent<Canvas>();
-}
-
 bool Graphic::Catches(Vec2 screenPoint) {
     return GetRectTransform().ContainsScreenPoint(screenPoint);
 }

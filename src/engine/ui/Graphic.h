@@ -10,8 +10,6 @@
 
 namespace topfloor {
 
-class Canvas;
-
 /// A corner of an interface triangle, in its element's own space.
 struct UiVertex {
     Vec2 position;
@@ -61,8 +59,6 @@ public:
     void SetMaterial(Ref<Material> newMaterial) { material = std::move(newMaterial); }
 
     RectTransform& GetRectTransform() { return RectOf(*this); }
-    /// The canvas that draws this, if any.
-    Ref<Canvas> GetCanvas() const;
 
     /// Fills `mesh` in this element's own space, for a canvas whose pixels are `pixelsPerUnit` of these units.
     virtual void Populate(UiMesh& mesh, float pixelsPerUnit) = 0;

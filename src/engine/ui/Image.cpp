@@ -36,22 +36,10 @@ void Image::Describe(Fields<Image>& fields) {
     fields.Add("fillClockwise", &Image::fillClockwise);
 }
 
-void Image::SetNativeSize() {
-    if (!sprite) return;
-    RectTransform& rect = GetRectTransform();
-    const Vec2 size = sprite->Size() * (referencePixelsPerUnit / sprite->pixelsPerUnit);
-    rect.SetSizeWithCurrentAnchors(Axis::X, size.x);
-    rect.SetSizeWithCurrentAnchors(Axis::Y, size.y);
-}
-
 LayoutSize Image::SizeForLayout() {
     LayoutSize size;
     if (sprite) size.preferred = sprite->Size() * (referencePixelsPerUnit / sprite->pixelsPerUnit);
     return size;
-}
-
-Tween Image::TweenFillAmount(float end, float duration) {
-    return TweenMember(*this, fillAmount, end, duration);
 }
 
 Rect Image::DrawnRect() const {

@@ -26,14 +26,10 @@ public:
     /// Radial: 0 from the bottom, 1 right, 2 top, 3 left.
     void SetFillOrigin(int origin) { fillOrigin = origin; }
     void SetFillClockwise(bool clockwise) { fillClockwise = clockwise; }
-    /// Sizes the rectangle to the sprite's own size in canvas units.
-    void SetNativeSize();
 
     void Populate(UiMesh& mesh, float pixelsPerUnit) override;
     const Texture* MainTexture() const override { return sprite && sprite->texture ? &*sprite->texture : nullptr; }
     LayoutSize SizeForLayout() override;
-
-    Tween TweenFillAmount(float end, float duration);
 
 private:
     void AddSliced(UiMesh& mesh, const Rect& rect, const Rect& uv) const;

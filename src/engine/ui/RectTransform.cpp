@@ -11,9 +11,6 @@ void RectTransform::Describe(Fields<RectTransform>& fields) {
     fields.Add("pivot", &RectTransform::pivot);
 }
 
-void RectTransform::SetAnchorMin(Vec2 anchor) {
-    SetAnchors(anchor, anchorMax);
-}
 void RectTransform::SetAnchorMax(Vec2 anchor) {
     SetAnchors(anchorMin, anchor);
 }

@@ -23,7 +23,6 @@ public:
     Vec2 AnchoredPosition() const { return anchoredPosition; }
     Vec2 SizeDelta() const { return sizeDelta; }
     Vec2 Pivot() const { return pivot; }
-    void SetAnchorMin(Vec2 anchor);
     void SetAnchorMax(Vec2 anchor);
     void SetAnchors(Vec2 min, Vec2 max);
     void SetAnchoredPosition(Vec2 position);
