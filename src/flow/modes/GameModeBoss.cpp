@@ -17,6 +17,7 @@
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelProgressNodeHandler.h"
 #include "flow/levels/LevelStart.h"
+#include "flow/modes/BossRewardChain.h"
 #include "framework/SingletonTimer.h"
 #include "ui/contracts/UINewBossKillScreen.h"
 #include "ui/hud/UIBossHPBar.h"
@@ -99,22 +100,8 @@ void GameModeBoss::SetBossFinish() {
         }
         return;
     }
-    const Ref<PlayerSkin> skin = outfitsManager->GetSkinBuyProposal();
-    uiBossRewardScreen->EventClose += {&Owner(), [this] { uiBossCardsScreen->Appear(false); }};
-    uiBossCardsScreen->EventClose += {&Owner(), [this] { _levelEndFunctions->FinishLevel(); }};
-    if (!skin) {
-        uiBossRewardScreen->Appear();
-        return;
-    }
-    uiOutfitScreen->GetObject().SetActive(true);
-    uiOutfitScreen->Build(skin);
-    uiOutfitScreen->OnClose += {&Owner(), [this](bool bought) { OutfitPopupClosed(bought); }};
-}
-
-void GameModeBoss::OutfitPopupClosed(bool) {
-    // Bought or not, the boss's reward comes next.
-    uiOutfitScreen->GetObject().SetActive(false);
-    uiBossRewardScreen->Appear();
+    OpenBossRewardChain(Owner(), {uiOutfitScreen, uiBossRewardScreen, uiBossCardsScreen, _levelEndFunctions},
+                        outfitsManager->GetSkinBuyProposal());
 }
 
 void GameModeBoss::DisableProgressBar() {

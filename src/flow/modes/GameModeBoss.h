@@ -43,7 +43,6 @@ private:
     void DisableProgressBar();
     void ShowBossHPBar();
     void SetBossFinish();
-    void OutfitPopupClosed(bool bought);
 
     Ref<LevelManager> levelManager;
     Ref<LevelProgressNodeHandler> levelProgressNode;

@@ -16,6 +16,7 @@
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelEndFunctions.h"
 #include "flow/levels/LevelManager.h"
+#include "flow/modes/BossRewardChain.h"
 #include "ui/contracts/UINewBossKillScreen.h"
 #include "ui/hud/UIGoalCounter.h"
 #include "ui/outfits/UIOutfitScreen.h"
@@ -134,21 +135,8 @@ void GameModeHostages::WinLevel() {
 
 void GameModeHostages::SetBossFinish() {
     if (musicPlayer) musicPlayer->GoSilent();
-    const Ref<PlayerSkin> skin = outfitsManager ? outfitsManager->GetSkinBuyProposal() : Ref<PlayerSkin>();
-    uiBossRewardScreen->EventClose += {&Owner(), [this] { uiBossCardsScreen->Appear(false); }};
-    uiBossCardsScreen->EventClose += {&Owner(), [this] { levelEndFunctions->FinishLevel(); }};
-    if (!skin) {
-        uiBossRewardScreen->Appear();
-        return;
-    }
-    uiOutfitScreen->GetObject().SetActive(true);
-    uiOutfitScreen->Build(skin);
-    uiOutfitScreen->OnClose += {&Owner(), [this](bool bought) { OutfitPopupClosed(bought); }};
-}
-
-void GameModeHostages::OutfitPopupClosed(bool) {
-    uiOutfitScreen->GetObject().SetActive(false);
-    uiBossRewardScreen->Appear();
+    OpenBossRewardChain(Owner(), {uiOutfitScreen, uiBossRewardScreen, uiBossCardsScreen, levelEndFunctions},
+                        outfitsManager ? outfitsManager->GetSkinBuyProposal() : Ref<PlayerSkin>());
 }
 
 } // namespace topfloor

@@ -45,7 +45,6 @@ private:
     void OnHostageTake(IUnit& unit);
     void OnHostageDeath(IUnit& unit);
     void SetBossFinish();
-    void OutfitPopupClosed(bool bought);
 
     /// Frames between two looks at whether the exit may open.
     static constexpr int exitCheckPeriod = 5;
