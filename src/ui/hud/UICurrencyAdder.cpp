@@ -42,12 +42,7 @@ void UICurrencyAdder::OnDisable() {
 }
 
 void UICurrencyAdder::MakePool() {
-    if (!currencyPool.empty()) return;
-    for (int i = 0; i < poolSize; ++i) {
-        const Ref<SceneObject> coin = Instantiate(gameCurrency, {.parent = Ref<Transform>(&GetTransform())});
-        coin->SetActive(false);
-        currencyPool.push_back(coin);
-    }
+    FillCoinPool(currencyPool, gameCurrency, GetTransform(), poolSize);
 }
 
 void UICurrencyAdder::AddCurencyDelegate(int count, Vec3 position) {
@@ -75,11 +70,7 @@ Routine UICurrencyAdder::Launches(int coins) {
 }
 
 void UICurrencyAdder::Launch(int index) {
-    const Vec3 start = points[0];
-    Vec3 bend = start + bendShare * (points[2] - start);
-    bend.x += Random::Range(bendLeft, bendRight);
-    bend.z -= bendLift;
-    points[1] = bend;
+    points[1] = CoinPathBend(points[0], points[2], bendShare, Random::Range(bendLeft, bendRight), bendLift);
 
     const Ref<SceneObject> coin = currencyPool[static_cast<std::size_t>(index)];
     Transform& place = coin->GetTransform();

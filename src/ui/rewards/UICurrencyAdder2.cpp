@@ -32,12 +32,7 @@ void UICurrencyAdder2::Start() {
 }
 
 void UICurrencyAdder2::MakePool() {
-    if (!currencyPool.empty()) return;
-    for (int i = 0; i < poolSize; ++i) {
-        const Ref<SceneObject> coin = Instantiate(flyingObj, {.parent = Ref<Transform>(&GetTransform())});
-        coin->SetActive(false);
-        currencyPool.push_back(coin);
-    }
+    FillCoinPool(currencyPool, flyingObj, GetTransform(), poolSize);
 }
 
 void UICurrencyAdder2::AddCurrency(int count, Vec3 position, float speed) {
@@ -65,11 +60,8 @@ Routine UICurrencyAdder2::Launches(int coins, int income) {
 }
 
 void UICurrencyAdder2::Launch(int index, int income) {
-    const Vec3 start = points[0];
-    Vec3 bend = start + bendShare * (points[2] - start);
-    bend.x += bendSpread * Random::Range(bendLeft, bendRight);
-    bend.z -= bendLift;
-    points[1] = bend;
+    points[1] =
+        CoinPathBend(points[0], points[2], bendShare, bendSpread * Random::Range(bendLeft, bendRight), bendLift);
 
     const Ref<SceneObject> coin = currencyPool[static_cast<std::size_t>(index)];
     Transform& place = coin->GetTransform();

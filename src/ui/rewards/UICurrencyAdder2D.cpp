@@ -2,6 +2,7 @@
 
 #include "economy/AudioPack.h"
 #include "engine/core/Random.h"
+#include "ui/hud/CoinPath.h"
 #include "ui/hud/UICurrencyNode2.h"
 #include "ui/menus/MenuFx.h"
 
@@ -30,12 +31,7 @@ void UICurrencyAdder2D::Start() {
 }
 
 void UICurrencyAdder2D::MakePool() {
-    if (!currencyPool.empty()) return;
-    for (int i = 0; i < poolSize; ++i) {
-        const Ref<SceneObject> coin = Instantiate(flyingObj, {.parent = Ref<Transform>(&GetTransform())});
-        coin->SetActive(false);
-        currencyPool.push_back(coin);
-    }
+    FillCoinPool(currencyPool, flyingObj, GetTransform(), poolSize);
 }
 
 void UICurrencyAdder2D::AddCurrency(Vec3 startPos, int count) {
