@@ -4,30 +4,16 @@
 
 #include <fmt/format.h>
 
-#include "ai/EnemyFSM.h"
-#include "ai/shooting/ConeShootingModFSM.h"
-#include "ai/tuning/DataAggregator.h"
 #include "combat/perks/MarketingStealthPerkItemSO.h"
 #include "combat/perks/PerksHolder.h"
 #include "combat/perks/StealthPerk.h"
-#include "combat/player/AttackerModule.h"
 #include "combat/player/PlayerControls2.h"
-#include "combat/player/PlayerStatsHandler.h"
-#include "combat/props/EffectsOnDamage.h"
-#include "combat/props/LootOnDeath.h"
 #include "combat/props/PropsScript.h"
-#include "combat/weapons/WeaponGameplay.h"
 #include "economy/ItemsCollection.h"
-#include "economy/MusicPlayer.h"
-#include "economy/PlayerInventory.h"
 #include "economy/RemoteConfigInitter.h"
-#include "economy/money/MoneyAdder.h"
-#include "economy/outfits/CharacterCustomization.h"
 #include "economy/outfits/OutfitsContainer.h"
-#include "economy/outfits/OutfitsManager.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
@@ -35,14 +21,11 @@
 #include "engine/ui/Text.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/levels/GameConnector.h"
-#include "flow/levels/LevelManager.h"
 #include "flow/startup/CoreSceneLoader.h"
 
 namespace topfloor {
 namespace {
 
-constexpr int highestDifficulty = 11;
-constexpr int cheatMoney = 5000;
 /// The fourth finger is the one that opens or closes the panel.
 constexpr int fingersToToggle = 4;
 
@@ -54,10 +37,6 @@ void StoreFlag(std::string_view key, bool value) {
     Prefs::SetInt(key, value ? 1 : 0);
 }
 
-void SetAlpha(const Ref<CanvasGroup>& group, bool shown) {
-    if (group) group->SetAlpha(shown ? 1.f : 0.f);
-}
-
 void SetLabel(const Ref<Text>& label, std::string text) {
     if (label) label->SetText(std::move(text));
 }
@@ -66,11 +45,6 @@ void SetLabel(const Ref<Text>& label, std::string text) {
 /// save, or a hand-edited store, would otherwise index past its end.
 int Clamp(int index, int lowest, int count) {
     return std::clamp(index, lowest, std::max(lowest, count - 1));
-}
-
-/// The enemies of every loaded scene, those not yet active too.
-std::vector<Ref<EnemyFSM>> Enemies() {
-    return FindComponents<EnemyFSM>(Search::All);
 }
 
 } // namespace
@@ -316,219 +290,6 @@ void DebugUI::UpdateStealthPerkIfNeeded() {
     if (index < 0 || index >= static_cast<int>(marketingData.size()) || !marketingData[index]) return;
     const MarketingStealthPerkItemSO& disguise = *marketingData[index];
     stealthPerk->Setup(disguise.EffectTemplate, disguise.Template, disguise.IsCharacter);
-}
-
-// Buttons.
-
-void DebugUI::NextLevel() {
-    if (LevelManager::instance) LevelManager::instance->DebugNextLevel();
-}
-
-void DebugUI::PreviousLevel() {
-    if (LevelManager::instance) LevelManager::instance->DebugPreviousLevel();
-}
-
-void DebugUI::NextContract() {
-    if (LevelManager::instance) LevelManager::instance->DebugNextContract();
-}
-
-void DebugUI::NextWeapon() {
-    ++weaponN;
-    if (!itemsCollection || !GameConnector::instance) return;
-    const Ref<PlayerWeapon> weapon = itemsCollection->GetWeaponInArray(weaponN);
-    if (!weapon) return;
-    if (PlayerInventory::instance) PlayerInventory::instance->ApplyItem(weapon);
-    if (const Ref<CharacterCustomization>& dress = GameConnector::PlayerCustomization()) dress->UpdateWeapons(true);
-    if (const Ref<PlayerStatsHandler>& stats = GameConnector::PlayerStats()) stats->ResetAmmo(weapon);
-    ApplyWeaponRangeMultiplier(state.weaponRangeMultiplier);
-}
-
-void DebugUI::ResetGame() {
-    Prefs::DeleteAll();
-    Prefs::Save();
-    Scenes::Load(loaderScene, LoadMode::Single);
-}
-
-void DebugUI::AddMoney() {
-    MoneyAdder::AddGold(cheatMoney, "cheat_money");
-}
-
-void DebugUI::NextStealthObject() {
-    ++state.stealthIndex;
-    if (state.stealthIndex >= static_cast<int>(marketingData.size())) state.stealthIndex = 0;
-    UpdateStealthPerkIfNeeded();
-    state.Save();
-    UpdateButtonLabels();
-}
-
-void DebugUI::NextMarketingSkin() {
-    if (!outfits || outfits->skins.empty()) return;
-    ++state.skinIndex;
-    if (state.skinIndex >= static_cast<int>(outfits->skinsForMarketing.size())) state.skinIndex = -1;
-    const Ref<PlayerSkin> skin =
-        state.skinIndex == -1 ? outfits->skins.front() : outfits->skinsForMarketing[state.skinIndex];
-    if (OutfitsManager::instance) OutfitsManager::instance->SelectSkin(skin);
-    if (stealthPerk) stealthPerk->Refresh();
-    UpdateButtonLabels();
-    state.Save();
-}
-
-void DebugUI::NextDifficulty() {
-    int row = difficulty.Value() + 1;
-    if (row > highestDifficulty) row = 0;
-    difficulty.SetValue(row);
-    SetDifficultyText();
-    for (const Ref<DataAggregator>& aggregator : FindComponents<DataAggregator>(Search::All)) {
-        aggregator->SetupAllDataUsers();
-    }
-}
-
-void DebugUI::NextScene() {
-    ++state.sceneIndex;
-    if (state.sceneIndex > static_cast<int>(debugScenes.size())) {
-        state.sceneIndex = 0;
-        state.Save();
-        Scenes::Load(loaderScene, LoadMode::Single);
-        return;
-    }
-    state.Save();
-    Scenes::Load(debugScenes[state.sceneIndex - 1], LoadMode::Single);
-}
-
-void DebugUI::ResetState() {
-    state.Reset();
-    state.Save();
-    Scenes::Load(Scenes::Active()->Path(), LoadMode::Single);
-}
-
-// Sliders and toggles.
-
-void DebugUI::OnCameraAngleV(float value) {
-    if (CameraController2::instance) CameraController2::instance->ang0 = value;
-    // Saved with the next change of anything else: a drag would otherwise write the store at every step.
-    state.cameraAngleV = value;
-}
-
-void DebugUI::OnCameraDistance(float value) {
-    if (CameraController2::instance) CameraController2::instance->shiftDistanceMultiplier = value;
-    state.cameraDistance = value;
-    state.Save();
-}
-
-void DebugUI::OnCameraAngleH(float value) {
-    if (CameraController2::instance) CameraController2::instance->angX = value;
-    state.cameraAngleH = value;
-    state.Save();
-}
-
-void DebugUI::OnShowUI(bool value) {
-    ApplyUI(value);
-    state.showUI = value;
-    state.Save();
-}
-
-void DebugUI::OnShowPlayerUI(bool value) {
-    ApplyPlayerUI(value);
-    state.showPlayerUI = value;
-    state.Save();
-}
-
-void DebugUI::OnShowJoystick(bool value) {
-    ApplyJoystick(value);
-    state.showJoystick = value;
-    state.Save();
-}
-
-void DebugUI::OnShowCones(bool value) {
-    ApplyCones(value);
-    state.showCone = value;
-    state.Save();
-}
-
-void DebugUI::OnShowBlood(bool value) {
-    ApplyBlood(value);
-    state.showBlood = value;
-    state.Save();
-}
-
-void DebugUI::OnShowFurniture(bool value) {
-    ApplyFurniture(value);
-    state.showFurniture = value;
-    state.Save();
-}
-
-void DebugUI::OnShowMusic(bool value) {
-    ApplyMusic(value);
-    state.showMusic = value;
-    state.Save();
-}
-
-void DebugUI::OnCoinsMultiplier(float value) {
-    ApplyCoinsMultiplier(value);
-    state.coinsMultiplier = value;
-    state.Save();
-}
-
-void DebugUI::OnWeaponRangeMultiplier(float value) {
-    ApplyWeaponRangeMultiplier(value);
-    state.weaponRangeMultiplier = value;
-    state.Save();
-}
-
-void DebugUI::ApplyUI(bool value) {
-    for (const Ref<CanvasGroup>& group : uiGroups) SetAlpha(group, value);
-}
-
-void DebugUI::ApplyPlayerUI(bool value) {
-    if (!GameConnector::instance) return;
-    if (const Ref<PlayerStatsHandler>& stats = GameConnector::PlayerStats()) stats->HideBarAndFeedbackOnLevel(value);
-}
-
-void DebugUI::ApplyJoystick(bool value) {
-    SetAlpha(joystick, value);
-}
-
-void DebugUI::ApplyCones(bool value) {
-    for (const Ref<EnemyFSM>& enemy : Enemies()) {
-        if (const Ref<ConeShootingModFSM> cone = enemy->GetShooting().As<ConeShootingModFSM>()) {
-            cone->ConeActivate(value);
-            cone->SetShowConeAgroed(true);
-        }
-    }
-}
-
-void DebugUI::ApplyBlood(bool value) {
-    for (const Ref<EnemyFSM>& enemy : Enemies()) {
-        if (const Ref<EffectsOnDamage> effects = enemy->GetComponent<EffectsOnDamage>()) effects->SetEnabled(value);
-    }
-    if (!GameConnector::instance) return;
-    if (const Ref<PlayerStatsHandler>& stats = GameConnector::PlayerStats()) stats->ShowBlood(value);
-}
-
-void DebugUI::ApplyFurniture(bool value) {
-    for (const Ref<PropsScript>& prop : props) {
-        if (!prop) continue;
-        // A level places its furniture at the root of its scene: a prop without a group of its own goes alone.
-        const Ref<Transform> group = prop->GetTransform().Parent();
-        (group ? group->GetObject() : prop->GetObject()).SetActive(value);
-    }
-}
-
-void DebugUI::ApplyMusic(bool value) {
-    if (MusicPlayer::instance) MusicPlayer::instance->DisableMusic(!value);
-}
-
-void DebugUI::ApplyCoinsMultiplier(float value) {
-    for (const Ref<EnemyFSM>& enemy : Enemies()) {
-        if (const Ref<LootOnDeath> loot = enemy->GetComponent<LootOnDeath>()) loot->CoinsMultiplier = value;
-    }
-}
-
-void DebugUI::ApplyWeaponRangeMultiplier(float value) {
-    if (!GameConnector::instance) return;
-    const Ref<AttackerModule>& attacker = GameConnector::PlayerAttacker();
-    if (!attacker) return;
-    if (const Ref<WeaponGameplay>& weapon = attacker->Weapon()) weapon->AttackDistanceK = value;
 }
 
 } // namespace topfloor
