@@ -62,6 +62,10 @@ public:
 private:
     enum class Goal { Key, Door, Guard, Hostage, Exit, None };
 
+    /// The steering finger, and the one that taps; they are never down together.
+    static constexpr int steeringFinger = 0;
+    static constexpr int tappingFinger = 1;
+
     /// True while the agent can be steered.
     bool InPlay() const;
     void NoteOutcomes();
