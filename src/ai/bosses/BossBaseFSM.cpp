@@ -31,6 +31,14 @@ void BossBaseFSM::ShowHealth() {
     }
 }
 
+void BossBaseFSM::ReelFromHit(const Ref<BossPhasesModFSM>& phases, Vec3 hitImpulse) {
+    if (!damageable->Died() && phases) {
+        SwitchCurrent(*phases);
+        phases->Hit(hitImpulse);
+    }
+    ShowHealth();
+}
+
 void BossBaseFSM::GiveRoute(PatrolModFSM& patrol, const std::vector<Ref<Transform>>& routes, int& index) {
     if (routes.empty()) return;
     index = std::clamp(index, 0, static_cast<int>(routes.size()) - 1);

@@ -32,6 +32,8 @@ protected:
     void FacePlayer();
     /// Updates the display's health bar from the boss's hit points.
     void ShowHealth();
+    /// A hit that leaves the boss alive sends it reeling through `phases`, if it has them; any hit moves the bar.
+    void ReelFromHit(const Ref<BossPhasesModFSM>& phases, Vec3 hitImpulse);
     /// Puts the patrol on route `index` of `routes`; a boss that outlasts its routes keeps walking the last one.
     static void GiveRoute(PatrolModFSM& patrol, const std::vector<Ref<Transform>>& routes, int& index);
     /// Walks its round until it sees the agent, then fights.

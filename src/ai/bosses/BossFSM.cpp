@@ -26,11 +26,7 @@ void BossFSM::Start() {
 }
 
 void BossFSM::OnDamage(float, Vec3 hitImpulse) {
-    if (!damageable->Died() && _phases) {
-        SwitchCurrent(*_phases);
-        _phases->Hit(hitImpulse);
-    }
-    ShowHealth();
+    ReelFromHit(_phases, hitImpulse);
 }
 
 void BossFSM::StartFight() {

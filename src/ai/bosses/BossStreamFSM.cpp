@@ -37,11 +37,7 @@ void BossStreamFSM::TakeHeight() {
 void BossStreamFSM::OnDamage(float, Vec3 hitImpulse) {
     // The trail is laid while the boss reels away.
     if (trail) trail->isSpawning = true;
-    if (!damageable->Died() && _phases) {
-        SwitchCurrent(*_phases);
-        _phases->Hit(hitImpulse);
-    }
-    ShowHealth();
+    ReelFromHit(_phases, hitImpulse);
 }
 
 void BossStreamFSM::StartFight() {

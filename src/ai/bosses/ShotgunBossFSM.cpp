@@ -43,11 +43,7 @@ void ShotgunBossFSM::Start() {
 }
 
 void ShotgunBossFSM::OnDamage(float, Vec3 hitImpulse) {
-    if (!damageable->Died() && _phases) {
-        SwitchCurrent(*_phases);
-        _phases->Hit(hitImpulse);
-    }
-    ShowHealth();
+    ReelFromHit(_phases, hitImpulse);
 }
 
 void ShotgunBossFSM::Cycle(float delta) {
