@@ -201,18 +201,14 @@ public:
     requires std::constructible_from<RayLook, Tail...>
     static bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hitInfo, float maxDistance, std::int32_t layerMask,
                         Tail... tail) {
-        const RayLook look(tail...);
         // Only this form without a look takes the shorter default life.
-        return Raycast(origin, direction, hitInfo, maxDistance, layerMask, MissColor(look), HitColor(look),
-                       AfterHitColor(look), defaultColorPoint,
-                       Life(look.existTime, sizeof...(Tail) == 0 ? dtRedux * dtRedux : dtRedux), false);
+        return Raycast(origin, direction, hitInfo, maxDistance, layerMask,
+                       Traced(RayLook(tail...), sizeof...(Tail) == 0 ? dtRedux * dtRedux : dtRedux));
     }
     template <class... Tail>
     requires std::constructible_from<RayLook, Tail...>
     static bool Raycast(Vec3 origin, Vec3 end, RaycastHit& hitInfo, std::int32_t layerMask, Tail... tail) {
-        const RayLook look(tail...);
-        return Raycast(origin, end, hitInfo, layerMask, MissColor(look), HitColor(look), AfterHitColor(look),
-                       defaultColorPoint, Life(look.existTime), false);
+        return Raycast(origin, end, hitInfo, layerMask, Traced(RayLook(tail...)));
     }
     template <class... Tail>
     requires std::constructible_from<RayLook, Tail...>
@@ -226,16 +222,12 @@ public:
     requires std::constructible_from<MarkedRayLook, Tail...>
     static bool RaycastP(Vec3 origin, Vec3 direction, RaycastHit& hitInfo, float maxDistance, std::int32_t layerMask,
                          Tail... tail) {
-        const MarkedRayLook look(tail...);
-        return Raycast(origin, direction, hitInfo, maxDistance, layerMask, MissColor(look), HitColor(look),
-                       AfterHitColor(look), PointColor(look), Life(look.existTime), true);
+        return Raycast(origin, direction, hitInfo, maxDistance, layerMask, Traced(MarkedRayLook(tail...)));
     }
     template <class... Tail>
     requires std::constructible_from<MarkedRayLook, Tail...>
     static bool RaycastP(Vec3 origin, Vec3 end, RaycastHit& hitInfo, std::int32_t layerMask, Tail... tail) {
-        const MarkedRayLook look(tail...);
-        return Raycast(origin, end, hitInfo, layerMask, MissColor(look), HitColor(look), AfterHitColor(look),
-                       PointColor(look), Life(look.existTime), true);
+        return Raycast(origin, end, hitInfo, layerMask, Traced(MarkedRayLook(tail...)));
     }
     template <class... Tail>
     requires std::constructible_from<MarkedRayLook, Tail...>
@@ -247,16 +239,12 @@ public:
     requires std::constructible_from<RayLook, Tail...>
     static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, std::int32_t layerMask,
                                               Tail... tail) {
-        const RayLook look(tail...);
-        return RaycastAll(origin, direction, maxDistance, layerMask, MissColor(look), HitColor(look),
-                          AfterHitColor(look), defaultColorPoint, Life(look.existTime), false);
+        return RaycastAll(origin, direction, maxDistance, layerMask, Traced(RayLook(tail...)));
     }
     template <class... Tail>
     requires std::constructible_from<RayLook, Tail...>
     static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 end, std::int32_t layerMask, Tail... tail) {
-        const RayLook look(tail...);
-        return RaycastAll(origin, end, layerMask, MissColor(look), HitColor(look), AfterHitColor(look),
-                          defaultColorPoint, Life(look.existTime), false);
+        return RaycastAll(origin, end, layerMask, Traced(RayLook(tail...)));
     }
     template <class... Tail>
     requires std::constructible_from<RayLook, Tail...>
@@ -268,16 +256,12 @@ public:
     requires std::constructible_from<MarkedRayLook, Tail...>
     static std::vector<RaycastHit> RaycastAllP(Vec3 origin, Vec3 direction, float maxDistance, std::int32_t layerMask,
                                                Tail... tail) {
-        const MarkedRayLook look(tail...);
-        return RaycastAll(origin, direction, maxDistance, layerMask, MissColor(look), HitColor(look),
-                          AfterHitColor(look), PointColor(look), Life(look.existTime), true);
+        return RaycastAll(origin, direction, maxDistance, layerMask, Traced(MarkedRayLook(tail...)));
     }
     template <class... Tail>
     requires std::constructible_from<MarkedRayLook, Tail...>
     static std::vector<RaycastHit> RaycastAllP(Vec3 origin, Vec3 end, std::int32_t layerMask, Tail... tail) {
-        const MarkedRayLook look(tail...);
-        return RaycastAll(origin, end, layerMask, MissColor(look), HitColor(look), AfterHitColor(look),
-                          PointColor(look), Life(look.existTime), true);
+        return RaycastAll(origin, end, layerMask, Traced(MarkedRayLook(tail...)));
     }
     template <class... Tail>
     requires std::constructible_from<MarkedRayLook, Tail...>
@@ -292,16 +276,12 @@ public:
     requires std::constructible_from<RayLook, Tail...>
     static RaycastHit2D Raycast2D(Vec3 origin, Vec3 direction, float maxDistance, std::int32_t layerMask,
                                   Tail... tail) {
-        const RayLook look(tail...);
-        return Raycast2D(Vec2(origin), Vec2(direction), maxDistance, layerMask, MissColor(look), HitColor(look),
-                         AfterHitColor(look), defaultColorPoint, Life(look.existTime), false);
+        return Raycast2D(Vec2(origin), Vec2(direction), maxDistance, layerMask, Traced(RayLook(tail...)));
     }
     template <class... Tail>
     requires std::constructible_from<RayLook, Tail...>
     static RaycastHit2D Raycast2D(Vec3 origin, Vec3 end, std::int32_t layerMask, Tail... tail) {
-        const RayLook look(tail...);
-        return Raycast2D(origin, end, layerMask, MissColor(look), HitColor(look), AfterHitColor(look),
-                         defaultColorPoint, Life(look.existTime), false);
+        return Raycast2D(origin, end, layerMask, Traced(RayLook(tail...)));
     }
     template <class... Tail>
     requires std::constructible_from<RayLook, Tail...>
@@ -313,16 +293,12 @@ public:
     requires std::constructible_from<MarkedRayLook, Tail...>
     static RaycastHit2D Raycast2DP(Vec3 origin, Vec3 direction, float maxDistance, std::int32_t layerMask,
                                    Tail... tail) {
-        const MarkedRayLook look(tail...);
-        return Raycast2D(Vec2(origin), Vec2(direction), maxDistance, layerMask, MissColor(look), HitColor(look),
-                         AfterHitColor(look), PointColor(look), Life(look.existTime), true);
+        return Raycast2D(Vec2(origin), Vec2(direction), maxDistance, layerMask, Traced(MarkedRayLook(tail...)));
     }
     template <class... Tail>
     requires std::constructible_from<MarkedRayLook, Tail...>
     static RaycastHit2D Raycast2DP(Vec3 origin, Vec3 end, std::int32_t layerMask, Tail... tail) {
-        const MarkedRayLook look(tail...);
-        return Raycast2D(origin, end, layerMask, MissColor(look), HitColor(look), AfterHitColor(look), PointColor(look),
-                         Life(look.existTime), true);
+        return Raycast2D(origin, end, layerMask, Traced(MarkedRayLook(tail...)));
     }
     template <class... Tail>
     requires std::constructible_from<MarkedRayLook, Tail...>
@@ -334,16 +310,12 @@ public:
     requires std::constructible_from<RayLook, Tail...>
     static std::vector<RaycastHit2D> RaycastAll2D(Vec3 origin, Vec3 direction, float maxDistance,
                                                   std::int32_t layerMask, Tail... tail) {
-        const RayLook look(tail...);
-        return RaycastAll2D(Vec2(origin), Vec2(direction), maxDistance, layerMask, MissColor(look), HitColor(look),
-                            AfterHitColor(look), defaultColorPoint, Life(look.existTime), false);
+        return RaycastAll2D(Vec2(origin), Vec2(direction), maxDistance, layerMask, Traced(RayLook(tail...)));
     }
     template <class... Tail>
     requires std::constructible_from<RayLook, Tail...>
     static std::vector<RaycastHit2D> RaycastAll2D(Vec3 origin, Vec3 end, std::int32_t layerMask, Tail... tail) {
-        const RayLook look(tail...);
-        return RaycastAll2D(origin, end, layerMask, MissColor(look), HitColor(look), AfterHitColor(look),
-                            defaultColorPoint, Life(look.existTime), false);
+        return RaycastAll2D(origin, end, layerMask, Traced(RayLook(tail...)));
     }
     template <class... Tail>
     requires std::constructible_from<RayLook, Tail...>
@@ -355,16 +327,12 @@ public:
     requires std::constructible_from<MarkedRayLook, Tail...>
     static std::vector<RaycastHit2D> RaycastAll2DP(Vec3 origin, Vec3 direction, float maxDistance,
                                                    std::int32_t layerMask, Tail... tail) {
-        const MarkedRayLook look(tail...);
-        return RaycastAll2D(Vec2(origin), Vec2(direction), maxDistance, layerMask, MissColor(look), HitColor(look),
-                            AfterHitColor(look), PointColor(look), Life(look.existTime), true);
+        return RaycastAll2D(Vec2(origin), Vec2(direction), maxDistance, layerMask, Traced(MarkedRayLook(tail...)));
     }
     template <class... Tail>
     requires std::constructible_from<MarkedRayLook, Tail...>
     static std::vector<RaycastHit2D> RaycastAll2DP(Vec3 origin, Vec3 end, std::int32_t layerMask, Tail... tail) {
-        const MarkedRayLook look(tail...);
-        return RaycastAll2D(origin, end, layerMask, MissColor(look), HitColor(look), AfterHitColor(look),
-                            PointColor(look), Life(look.existTime), true);
+        return RaycastAll2D(origin, end, layerMask, Traced(MarkedRayLook(tail...)));
     }
     template <class... Tail>
     requires std::constructible_from<MarkedRayLook, Tail...>
@@ -422,34 +390,44 @@ private:
     static Color PointColor(const MarkedRayLook& look) { return look.point.value_or(defaultColorPoint); }
     static RayLook ForRay(const MarkedRayLook& look) { return look.hit ? RayLook(*look.hit) : RayLook(); }
 
+    /// How a traced query draws: its colours, the life of what it draws, and whether it marks each hit point.
+    struct Trace {
+        Color miss;
+        Color hit;
+        Color afterHit;
+        Color point;
+        float existTime;
+        bool markHits;
+    };
+    static Trace Traced(const RayLook& look, float redux = dtRedux) {
+        return {MissColor(look),
+                HitColor(look),
+                AfterHitColor(look),
+                defaultColorPoint,
+                Life(look.existTime, redux),
+                false};
+    }
+    static Trace Traced(const MarkedRayLook& look) {
+        return {MissColor(look), HitColor(look), AfterHitColor(look), PointColor(look), Life(look.existTime), true};
+    }
+
     // The full forms, which every traced query ends in.
     static bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hitInfo, float maxDistance, std::int32_t layerMask,
-                        Color colorMiss, Color colorHit, Color colorAfterHit, Color pointColor, float existTime,
-                        bool addHitPoint);
-    static bool Raycast(Vec3 origin, Vec3 end, RaycastHit& hitInfo, std::int32_t layerMask, Color colorMiss,
-                        Color colorHit, Color colorAfterHit, Color pointColor, float existTime, bool addHitPoint);
+                        const Trace& trace);
+    static bool Raycast(Vec3 origin, Vec3 end, RaycastHit& hitInfo, std::int32_t layerMask, const Trace& trace);
     static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, std::int32_t layerMask,
-                                              Color colorMiss, Color colorHit, Color colorAfterHit, Color pointColor,
-                                              float existTime, bool addHitPoint);
-    static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 end, std::int32_t layerMask, Color colorMiss,
-                                              Color colorHit, Color colorAfterHit, Color pointColor, float existTime,
-                                              bool addHitPoint);
+                                              const Trace& trace);
+    static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 end, std::int32_t layerMask, const Trace& trace);
     static RaycastHit2D Raycast2D(Vec2 origin, Vec2 direction, float maxDistance, std::int32_t layerMask,
-                                  Color colorMiss, Color colorHit, Color colorAfterHit, Color pointColor,
-                                  float existTime, bool addHitPoint);
-    static RaycastHit2D Raycast2D(Vec3 origin, Vec3 end, std::int32_t layerMask, Color colorMiss, Color colorHit,
-                                  Color colorAfterHit, Color pointColor, float existTime, bool addHitPoint);
+                                  const Trace& trace);
+    static RaycastHit2D Raycast2D(Vec3 origin, Vec3 end, std::int32_t layerMask, const Trace& trace);
     static std::vector<RaycastHit2D> RaycastAll2D(Vec2 origin, Vec2 direction, float maxDistance,
-                                                  std::int32_t layerMask, Color colorMiss, Color colorHit,
-                                                  Color colorAfterHit, Color pointColor, float existTime,
-                                                  bool addHitPoint);
-    static std::vector<RaycastHit2D> RaycastAll2D(Vec3 origin, Vec3 end, std::int32_t layerMask, Color colorMiss,
-                                                  Color colorHit, Color colorAfterHit, Color pointColor,
-                                                  float existTime, bool addHitPoint);
+                                                  std::int32_t layerMask, const Trace& trace);
+    static std::vector<RaycastHit2D> RaycastAll2D(Vec3 origin, Vec3 end, std::int32_t layerMask, const Trace& trace);
 
     /// Draws a ray's stretch up to `hitDistance` and the rest up to `maxDistance`, or the whole of it as a miss.
     static void TraceRay(Vec3 origin, Vec3 direction, float maxDistance, std::optional<float> hitDistance,
-                         Color colorMiss, Color colorHit, Color colorAfterHit, float existTime);
+                         const Trace& trace);
 
     void LateUpdate() override;
 };

@@ -38,16 +38,16 @@ Color DDraw::AfterHitColor(const RayLook& look) {
                     : defaultColorRaycastAfterHit;
 }
 
-void DDraw::TraceRay(Vec3 origin, Vec3 direction, float maxDistance, std::optional<float> hitDistance, Color colorMiss,
-                     Color colorHit, Color colorAfterHit, float existTime) {
+void DDraw::TraceRay(Vec3 origin, Vec3 direction, float maxDistance, std::optional<float> hitDistance,
+                     const Trace& trace) {
     const Vec3 far = origin + direction * maxDistance;
     if (!hitDistance) {
-        DrawLine(origin, far, colorMiss, existTime);
+        DrawLine(origin, far, trace.miss, trace.existTime);
         return;
     }
     const Vec3 hit = origin + direction * *hitDistance;
-    DrawLine(origin, hit, colorHit, existTime);
-    DrawLine(hit, far, colorAfterHit, existTime);
+    DrawLine(origin, hit, trace.hit, trace.existTime);
+    DrawLine(hit, far, trace.afterHit, trace.existTime);
 }
 
 // 3D
@@ -58,97 +58,79 @@ bool DDraw::Raycast(Vec3 origin, Vec3 direction, float maxDistance, std::int32_t
 }
 
 bool DDraw::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hitInfo, float maxDistance, std::int32_t layerMask,
-                    Color colorMiss, Color colorHit, Color colorAfterHit, Color pointColor, float existTime,
-                    bool addHitPoint) {
+                    const Trace& trace) {
     const bool hit = Physics::Raycast(origin, direction, hitInfo, maxDistance, Mask(layerMask));
-    TraceRay(origin, direction, maxDistance, hit ? std::optional(hitInfo.distance) : std::nullopt, colorMiss, colorHit,
-             colorAfterHit, existTime);
-    if (hit && addHitPoint) DrawPoint(hitInfo.point, pointColor, existTime);
+    TraceRay(origin, direction, maxDistance, hit ? std::optional(hitInfo.distance) : std::nullopt, trace);
+    if (hit && trace.markHits) DrawPoint(hitInfo.point, trace.point, trace.existTime);
     return hit;
 }
 
-bool DDraw::Raycast(Vec3 origin, Vec3 end, RaycastHit& hitInfo, std::int32_t layerMask, Color colorMiss, Color colorHit,
-                    Color colorAfterHit, Color pointColor, float existTime, bool addHitPoint) {
+bool DDraw::Raycast(Vec3 origin, Vec3 end, RaycastHit& hitInfo, std::int32_t layerMask, const Trace& trace) {
     const Span span(end - origin);
     if (span.length == 0) {
         // A ray that goes nowhere meets nothing.
-        TraceRay(origin, {}, 0, std::nullopt, colorMiss, colorHit, colorAfterHit, existTime);
+        TraceRay(origin, {}, 0, std::nullopt, trace);
         return false;
     }
-    return Raycast(origin, span.direction, hitInfo, span.length, layerMask, colorMiss, colorHit, colorAfterHit,
-                   pointColor, existTime, addHitPoint);
+    return Raycast(origin, span.direction, hitInfo, span.length, layerMask, trace);
 }
 
 std::vector<RaycastHit> DDraw::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, std::int32_t layerMask,
-                                          Color colorMiss, Color colorHit, Color colorAfterHit, Color pointColor,
-                                          float existTime, bool addHitPoint) {
+                                          const Trace& trace) {
     std::vector<RaycastHit> hits = Physics::RaycastAll(origin, direction, maxDistance, Mask(layerMask));
-    TraceRay(origin, direction, maxDistance, hits.empty() ? std::nullopt : std::optional(hits.front().distance),
-             colorMiss, colorHit, colorAfterHit, existTime);
-    if (addHitPoint) {
-        for (const RaycastHit& hit : hits) DrawPoint(hit.point, pointColor, existTime);
+    TraceRay(origin, direction, maxDistance, hits.empty() ? std::nullopt : std::optional(hits.front().distance), trace);
+    if (trace.markHits) {
+        for (const RaycastHit& hit : hits) DrawPoint(hit.point, trace.point, trace.existTime);
     }
     return hits;
 }
 
-std::vector<RaycastHit> DDraw::RaycastAll(Vec3 origin, Vec3 end, std::int32_t layerMask, Color colorMiss,
-                                          Color colorHit, Color colorAfterHit, Color pointColor, float existTime,
-                                          bool addHitPoint) {
+std::vector<RaycastHit> DDraw::RaycastAll(Vec3 origin, Vec3 end, std::int32_t layerMask, const Trace& trace) {
     const Span span(end - origin);
     if (span.length == 0) {
-        TraceRay(origin, {}, 0, std::nullopt, colorMiss, colorHit, colorAfterHit, existTime);
+        TraceRay(origin, {}, 0, std::nullopt, trace);
         return {};
     }
-    return RaycastAll(origin, span.direction, span.length, layerMask, colorMiss, colorHit, colorAfterHit, pointColor,
-                      existTime, addHitPoint);
+    return RaycastAll(origin, span.direction, span.length, layerMask, trace);
 }
 
 // 2D
 
-RaycastHit2D DDraw::Raycast2D(Vec2 origin, Vec2 direction, float maxDistance, std::int32_t layerMask, Color colorMiss,
-                              Color colorHit, Color colorAfterHit, Color pointColor, float existTime,
-                              bool addHitPoint) {
+RaycastHit2D DDraw::Raycast2D(Vec2 origin, Vec2 direction, float maxDistance, std::int32_t layerMask,
+                              const Trace& trace) {
     RaycastHit2D hit = Physics2D::Raycast(origin, direction, maxDistance, Mask(layerMask));
-    TraceRay(InPlane(origin), InPlane(direction), maxDistance, hit ? std::optional(hit.distance) : std::nullopt,
-             colorMiss, colorHit, colorAfterHit, existTime);
-    if (hit && addHitPoint) DrawPoint(InPlane(hit.point), pointColor, existTime);
+    TraceRay(InPlane(origin), InPlane(direction), maxDistance, hit ? std::optional(hit.distance) : std::nullopt, trace);
+    if (hit && trace.markHits) DrawPoint(InPlane(hit.point), trace.point, trace.existTime);
     return hit;
 }
 
-RaycastHit2D DDraw::Raycast2D(Vec3 origin, Vec3 end, std::int32_t layerMask, Color colorMiss, Color colorHit,
-                              Color colorAfterHit, Color pointColor, float existTime, bool addHitPoint) {
+RaycastHit2D DDraw::Raycast2D(Vec3 origin, Vec3 end, std::int32_t layerMask, const Trace& trace) {
     const Span span(end - origin);
     if (span.length == 0) {
-        TraceRay(InPlane(Vec2(origin)), {}, 0, std::nullopt, colorMiss, colorHit, colorAfterHit, existTime);
+        TraceRay(InPlane(Vec2(origin)), {}, 0, std::nullopt, trace);
         return {};
     }
-    return Raycast2D(Vec2(origin), Vec2(span.direction), span.length, layerMask, colorMiss, colorHit, colorAfterHit,
-                     pointColor, existTime, addHitPoint);
+    return Raycast2D(Vec2(origin), Vec2(span.direction), span.length, layerMask, trace);
 }
 
 std::vector<RaycastHit2D> DDraw::RaycastAll2D(Vec2 origin, Vec2 direction, float maxDistance, std::int32_t layerMask,
-                                              Color colorMiss, Color colorHit, Color colorAfterHit, Color pointColor,
-                                              float existTime, bool addHitPoint) {
+                                              const Trace& trace) {
     std::vector<RaycastHit2D> hits = Physics2D::RaycastAll(origin, direction, maxDistance, Mask(layerMask));
     TraceRay(InPlane(origin), InPlane(direction), maxDistance,
-             hits.empty() ? std::nullopt : std::optional(hits.front().distance), colorMiss, colorHit, colorAfterHit,
-             existTime);
-    if (addHitPoint) {
-        for (const RaycastHit2D& hit : hits) DrawPoint(InPlane(hit.point), pointColor, existTime);
+             hits.empty() ? std::nullopt : std::optional(hits.front().distance), trace);
+    if (trace.markHits) {
+        for (const RaycastHit2D& hit : hits) DrawPoint(InPlane(hit.point), trace.point, trace.existTime);
     }
     return hits;
 }
 
-std::vector<RaycastHit2D> DDraw::RaycastAll2D(Vec3 origin, Vec3 end, std::int32_t layerMask, Color colorMiss,
-                                              Color colorHit, Color colorAfterHit, Color pointColor, float existTime,
-                                              bool addHitPoint) {
+std::vector<RaycastHit2D> DDraw::RaycastAll2D(Vec3 origin, Vec3 end, std::int32_t layerMask, const Trace& trace) {
     const Span span(end - origin);
     if (span.length == 0) {
-        TraceRay(InPlane(Vec2(origin)), {}, 0, std::nullopt, colorMiss, colorHit, colorAfterHit, existTime);
+        TraceRay(InPlane(Vec2(origin)), {}, 0, std::nullopt, trace);
         return {};
     }
-    return RaycastAll2D(Vec2(origin), Vec2(span.direction), span.length, layerMask, colorMiss, colorHit, colorAfterHit,
-                        pointColor, existTime, addHitPoint);
+    return RaycastAll2D(Vec2(origin), Vec2(span.direction), span.length, layerMask, trace);
 }
 
 } // namespace topfloor
