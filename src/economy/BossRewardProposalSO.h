@@ -16,8 +16,4 @@ public:
     topfloor::ItemsCostData ItemsCostData;
 };
 
-/// Reads a price list's JSON form, {"data": [{"id": "weaponUzi", "cost": 300}]}, as the remote tables are read: a text
-/// that does not fit throws std::invalid_argument.
-topfloor::ItemsCostData ItemsCostDataFromJson(std::string_view text);
-
 } // namespace topfloor

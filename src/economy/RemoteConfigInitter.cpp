@@ -111,7 +111,8 @@ void Replace(std::shared_ptr<const T>& value, const std::string& text, std::stri
 } // namespace
 
 void RemoteConfigInitter::TakeRemoteTables(const VantorGameConfig& config) {
-    Replace(bossRewardProposal, config.boss_reward_proposal_json, "boss_reward_proposal_json", &ItemsCostDataFromJson);
+    Replace(bossRewardProposal, config.boss_reward_proposal_json, "boss_reward_proposal_json",
+            &topfloor::ItemsCostData::FromJson);
     Replace(bossRewardAdGoldItems, config.boss_reward_ad_gold_items_json, "boss_reward_ad_gold_items_json",
             &BossRewardAdGoldItems::FromJson);
     Replace(WeaponsAmmoData, config.weapons_ammo_data, "weapons_ammo_data", &topfloor::WeaponsAmmoData::FromJson);

@@ -115,7 +115,7 @@ TEST_F(BossRewardPicker, TheShippedTablesCopyAsTheRemoteConfigurationsJsonAndRea
 
     const Ref<BossRewardProposalSO> prices = LoadAsset<BossRewardProposalSO>("economy/boss_prices");
     prices->ToClipboard();
-    EXPECT_EQ(ItemsCostDataFromJson(Clipboard::Text()).Data(), prices->ItemsCostData.Data());
+    EXPECT_EQ(ItemsCostData::FromJson(Clipboard::Text()).Data(), prices->ItemsCostData.Data());
 
     const Ref<WeaponAmmoDataSO> ammo = LoadAsset<WeaponAmmoDataSO>("economy/ammo");
     ammo->ToClipboard();
