@@ -20,36 +20,53 @@ std::vector<Ref<Behaviour>> ListenersOf(const Collider& collider) {
 } // namespace
 
 template <class Contact>
-std::vector<ContactReports::Report<Contact>> ContactReports::Compare(std::map<PairKey, Contact>& touching,
-                                                                     std::map<PairKey, Contact> found) {
+std::vector<ContactReports::Report<Contact>> ContactReports::Compare(const std::map<PairKey, Contact>& before,
+                                                                     const std::map<PairKey, Contact>& found) {
     std::vector<Report<Contact>> reports;
-    auto before = touching.begin();
-    for (auto& [key, touch] : found) {
-        for (; before != touching.end() && before->first < key; ++before) {
-            reports.push_back({before->second, Moment::Exit});
-        }
-        const bool went = before != touching.end() && before->first == key;
-        reports.push_back({touch, went ? Moment::Stay : Moment::Enter});
-        if (went) ++before;
+    auto was = before.begin();
+    for (const auto& [key, touch] : found) {
+        for (; was != before.end() && was->first < key; ++was) reports.push_back({&was->second, Moment::Exit});
+        const bool went = was != before.end() && was->first == key;
+        reports.push_back({&touch, went ? Moment::Stay : Moment::Enter});
+        if (went) ++was;
     }
-    for (; before != touching.end(); ++before) reports.push_back({before->second, Moment::Exit});
-    // Kept before anyone hears, since a listener may switch colliders off or step the world again.
-    touching = std::move(found);
+    for (; was != before.end(); ++was) reports.push_back({&was->second, Moment::Exit});
     return reports;
 }
 
-void ContactReports::Deliver(std::map<PairKey, Touch>& touching, std::map<PairKey, Touch> found) {
-    for (const auto& report : Compare(touching, std::move(found))) {
-        Tell(report.touch, report.moment, false);
-        Tell(report.touch, report.moment, true);
+template <class Contact>
+void ContactReports::DeliverAll(std::map<PairKey, Contact>& touching, std::map<PairKey, Contact> found) {
+    // The reports point into the last step's touches and this step's. A listener may step the world again, which
+    // replaces the touches kept in it, so those replaced are held here until the outermost delivery is done.
+    static int depth = 0;
+    static std::vector<std::map<PairKey, Contact>> replaced;
+    // Kept before anyone hears, since a listener may switch colliders off or step the world again.
+    std::map<PairKey, Contact> before = std::exchange(touching, std::move(found));
+    const std::vector<Report<Contact>> reports = Compare(before, touching);
+    struct Depth {
+        Depth() { ++depth; }
+        ~Depth() { --depth; }
+    };
+    {
+        const Depth inside;
+        for (const auto& report : reports) {
+            Tell(*report.touch, report.moment, false);
+            Tell(*report.touch, report.moment, true);
+        }
+    }
+    if (depth > 0) {
+        replaced.push_back(std::move(before));
+    } else {
+        replaced.clear();
     }
 }
 
+void ContactReports::Deliver(std::map<PairKey, Touch>& touching, std::map<PairKey, Touch> found) {
+    DeliverAll(touching, std::move(found));
+}
+
 void ContactReports::Deliver2D(std::map<PairKey, Touch2D>& touching, std::map<PairKey, Touch2D> found) {
-    for (const auto& report : Compare(touching, std::move(found))) {
-        Tell(report.touch, report.moment, false);
-        Tell(report.touch, report.moment, true);
-    }
+    DeliverAll(touching, std::move(found));
 }
 
 void ContactReports::Tell(const Touch& touch, Moment moment, bool mirrored) {
@@ -58,8 +75,10 @@ void ContactReports::Tell(const Touch& touch, Moment moment, bool mirrored) {
     // A side that has gone, or switched its collider off, hears nothing more; the other still hears the end.
     if (!self || !self->IsRunning() || !other.IsSet()) return;
 
+    const std::vector<Ref<Behaviour>> listeners = ListenersOf(*self);
+    if (listeners.empty()) return;
     if (touch.trigger) {
-        for (const Ref<Behaviour>& listener : ListenersOf(*self)) {
+        for (const Ref<Behaviour>& listener : listeners) {
             if (listener) Call(*listener, moment, *other);
         }
         return;
@@ -78,7 +97,7 @@ void ContactReports::Tell(const Touch& touch, Moment moment, bool mirrored) {
             collision.contacts.push_back(point);
         }
     }
-    for (const Ref<Behaviour>& listener : ListenersOf(*self)) {
+    for (const Ref<Behaviour>& listener : listeners) {
         if (listener) Call(*listener, moment, collision);
     }
 }

@@ -30,12 +30,15 @@ private:
 
     template <class Contact>
     struct Report {
-        Contact touch;
+        const Contact* touch;
         Moment moment;
     };
     /// This step's touches against the last step's, as reports of beginnings, continuations and ends.
     template <class Contact>
-    static std::vector<Report<Contact>> Compare(std::map<PairKey, Contact>& touching, std::map<PairKey, Contact> found);
+    static std::vector<Report<Contact>> Compare(const std::map<PairKey, Contact>& before,
+                                                const std::map<PairKey, Contact>& found);
+    template <class Contact>
+    static void DeliverAll(std::map<PairKey, Contact>& touching, std::map<PairKey, Contact> found);
 
     /// Tells side `a` of the touch; the other side is told with `mirrored`.
     static void Tell(const Touch& touch, Moment moment, bool mirrored);

@@ -119,7 +119,8 @@ std::vector<RaycastHit> CastRay(PhysicsWorld& world, Vec3 origin, Vec3 direction
     world.Catch();
     RayCollector collector(world, origin, unit, length, mask, triggers, nearestOnly);
     world.dynamics.rayTest(ToBullet(origin), ToBullet(origin + unit * length), collector);
-    std::ranges::stable_sort(collector.hits, {}, &RaycastHit::distance);
+    // Most rays meet one shape at most, and the sort would still take a buffer for them.
+    if (collector.hits.size() > 1) std::ranges::stable_sort(collector.hits, {}, &RaycastHit::distance);
     return std::move(collector.hits);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/fields/Fields.h"
@@ -116,10 +119,26 @@ private:
     friend class Scene;
     friend class Transform;
 
-    /// A template so that Component may be incomplete here.
+    /// A template so that Component may be incomplete here. A failed dynamic_cast walks the whole class tree and
+    /// compares names along the way, and the look-ups run many times a frame; since the answer depends only on the
+    /// component's own class, it is worked out once for each class and kept as the shift from base to match.
     template <class T, class Base>
     static T* Cast(Base* component) {
-        return dynamic_cast<T*>(component);
+        if constexpr (std::is_base_of_v<T, Base>) {
+            return component;
+        } else {
+            static constexpr std::ptrdiff_t noMatch = std::numeric_limits<std::ptrdiff_t>::min();
+            if (!component) return nullptr;
+            thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> shifts;
+            const auto [known, added] = shifts.try_emplace(&typeid(*component), noMatch);
+            if (added) {
+                if (T* match = dynamic_cast<T*>(component)) {
+                    known->second = reinterpret_cast<const char*>(match) - reinterpret_cast<const char*>(component);
+                }
+            }
+            if (known->second == noMatch) return nullptr;
+            return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known->second);
+        }
     }
 
     template <class T>
