@@ -23,6 +23,13 @@ void Texture::SetPixels(glm::ivec2 newSize, std::vector<std::uint8_t> rgba) {
     stale = true;
 }
 
+void Texture::Repaint(glm::ivec2 newSize, std::function<std::vector<std::uint8_t>()> newPaint) {
+    size = newSize;
+    std::vector<std::uint8_t>().swap(pixels);
+    paint = std::move(newPaint);
+    stale = true;
+}
+
 unsigned Texture::Handle() const {
     if (!stale) return handle;
     if (pixels.empty() && paint) {

@@ -38,6 +38,8 @@ public:
     const std::vector<std::uint8_t>& Pixels() const { return pixels; }
     /// Replaces the picture; the GPU's copy follows when it is next drawn.
     void SetPixels(glm::ivec2 newSize, std::vector<std::uint8_t> rgba);
+    /// Replaces the picture with one that `paint` makes when it is next drawn, and not before.
+    void Repaint(glm::ivec2 newSize, std::function<std::vector<std::uint8_t>()> paint);
 
     /// The GL name, for the engine's drawing code. Uploads what changed. Needs the Window's context.
     unsigned Handle() const;

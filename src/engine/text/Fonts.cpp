@@ -173,10 +173,12 @@ const GlyphImage& Fonts::Glyph(char32_t character, int pixelSize, int outline) {
 void Fonts::Upload() {
     if (!dirty) return;
     dirty = false;
-    // White everywhere, so that the atlas tints like any picture; only the opacity carries the glyphs.
-    std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
-    for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
-    atlas->SetPixels({atlasSize, atlasSize}, std::move(rgba));
+    atlas->Repaint({atlasSize, atlasSize}, [opacity = coverage] {
+        // White everywhere, so that the atlas tints like any picture; only the opacity carries the glyphs.
+        std::vector<std::uint8_t> rgba(opacity.size() * 4, 255);
+        for (std::size_t i = 0; i < opacity.size(); ++i) rgba[i * 4 + 3] = opacity[i];
+        return rgba;
+    });
 }
 
 } // namespace topfloor
