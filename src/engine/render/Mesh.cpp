@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -22,7 +23,19 @@ Mesh::~Mesh() {
     if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
 }
 
+void Mesh::Defer(std::function<void(Mesh&)> newRecipe) {
+    Clear();
+    recipe = std::move(newRecipe);
+}
+
+void Mesh::Make() const {
+    // Taken first, so that the recipe's own calls find the mesh ready.
+    const std::function<void(Mesh&)> making = std::exchange(recipe, nullptr);
+    making(const_cast<Mesh&>(*this));
+}
+
 void Mesh::Clear() {
+    recipe = nullptr;
     vertices.clear();
     normals.clear();
     uvs.clear();
@@ -36,6 +49,8 @@ void Mesh::Clear() {
 }
 
 void Mesh::CopyFrom(const Mesh& other) {
+    other.Ready();
+    recipe = nullptr;
     vertices = other.vertices;
     normals = other.normals;
     uvs = other.uvs;
@@ -49,6 +64,7 @@ void Mesh::CopyFrom(const Mesh& other) {
 }
 
 void Mesh::SetVertices(std::vector<Vec3> positions) {
+    Ready();
     vertices = std::move(positions);
     const std::size_t count = vertices.size();
     if (normals.size() != count) normals.clear();
@@ -66,21 +82,25 @@ void Mesh::SetVertices(std::vector<Vec3> positions) {
 }
 
 void Mesh::SetNormals(std::vector<Vec3> list) {
+    Ready();
     normals = list.size() == vertices.size() ? std::move(list) : std::vector<Vec3>{};
     MarkChanged();
 }
 
 void Mesh::SetUVs(std::vector<Vec2> list) {
+    Ready();
     uvs = list.size() == vertices.size() ? std::move(list) : std::vector<Vec2>{};
     MarkChanged();
 }
 
 void Mesh::SetColors(std::vector<Color> list) {
+    Ready();
     colors = list.size() == vertices.size() ? std::move(list) : std::vector<Color>{};
     MarkChanged();
 }
 
 void Mesh::SetBoneWeights(std::vector<glm::ivec4> indices, std::vector<Vec4> weights) {
+    Ready();
     const bool fits = indices.size() == vertices.size() && weights.size() == vertices.size();
     boneIndices = fits ? std::move(indices) : std::vector<glm::ivec4>{};
     boneWeights = fits ? std::move(weights) : std::vector<Vec4>{};
@@ -88,6 +108,7 @@ void Mesh::SetBoneWeights(std::vector<glm::ivec4> indices, std::vector<Vec4> wei
 }
 
 void Mesh::SetTriangles(std::vector<int> indices, int submesh) {
+    Ready();
     if (submesh < 0) throw std::out_of_range("a submesh index is never negative");
     if (indices.size() % 3 != 0) throw std::invalid_argument("triangles come three indices at a time");
     for (int index : indices) {
@@ -101,21 +122,24 @@ void Mesh::SetTriangles(std::vector<int> indices, int submesh) {
 }
 
 const std::vector<int>& Mesh::Triangles(int submesh) const {
-    return submeshes.at(submesh);
+    return Ready().submeshes.at(submesh);
 }
 
 void Mesh::SetSubMeshCount(int count) {
+    Ready();
     submeshes.resize(std::max(count, 1));
     MarkChanged();
 }
 
 int Mesh::TriangleCount() const {
+    Ready();
     std::size_t indices = 0;
     for (const auto& triangles : submeshes) indices += triangles.size();
     return static_cast<int>(indices / 3);
 }
 
 std::pair<std::size_t, int> Mesh::Range(int submesh) const {
+    Ready();
     std::size_t start = 0;
     for (int i = 0; i < submesh && i < SubMeshCount(); ++i) start += submeshes[i].size();
     const int count = submesh < SubMeshCount() ? static_cast<int>(submeshes[submesh].size()) : 0;
@@ -123,6 +147,7 @@ std::pair<std::size_t, int> Mesh::Range(int submesh) const {
 }
 
 void Mesh::Bind() const {
+    Ready();
     if (stale) Upload();
     glBindVertexArray(array);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace topfloor {
 
 /// Triangles with their corners' positions, normals, texture coordinates and colours, in one or more submeshes. Each
 /// submesh is drawn with the renderer's material of the same index. It goes to the GPU when it is first drawn after a
-/// change.
+/// change. A mesh may be given as a recipe, which makes its corners only when something first asks for them.
 class Mesh : public Asset {
 public:
     /// In content, a mesh is named by its model: `desk` is the recipe content/models/desk.yaml.
@@ -21,18 +22,20 @@ public:
     Mesh() = default;
     ~Mesh() override;
 
+    /// Drops every corner and triangle, and makes this the mesh that `recipe` fills when it is first read or changed.
+    void Defer(std::function<void(Mesh&)> recipe);
     /// Drops every corner and triangle.
     void Clear();
     /// Takes the corners and triangles of another mesh.
     void CopyFrom(const Mesh& other);
 
-    const std::vector<Vec3>& Vertices() const { return vertices; }
-    const std::vector<Vec3>& Normals() const { return normals; }
-    const std::vector<Vec2>& UVs() const { return uvs; }
-    const std::vector<Color>& Colors() const { return colors; }
+    const std::vector<Vec3>& Vertices() const { return Ready().vertices; }
+    const std::vector<Vec3>& Normals() const { return Ready().normals; }
+    const std::vector<Vec2>& UVs() const { return Ready().uvs; }
+    const std::vector<Color>& Colors() const { return Ready().colors; }
     /// Up to four bones for each corner, and their weights, for skinning.
-    const std::vector<glm::ivec4>& BoneIndices() const { return boneIndices; }
-    const std::vector<Vec4>& BoneWeights() const { return boneWeights; }
+    const std::vector<glm::ivec4>& BoneIndices() const { return Ready().boneIndices; }
+    const std::vector<Vec4>& BoneWeights() const { return Ready().boneWeights; }
 
     /// The other lists are dropped when their length no longer matches.
     void SetVertices(std::vector<Vec3> positions);
@@ -42,20 +45,20 @@ public:
     void SetColors(std::vector<Color> list);
     void SetBoneWeights(std::vector<glm::ivec4> indices, std::vector<Vec4> weights);
     /// The names of the bones that the indices stand for, by which a skinned renderer finds them in a skeleton.
-    const std::vector<std::string>& BoneNames() const { return boneNames; }
-    void SetBoneNames(std::vector<std::string> names) { boneNames = std::move(names); }
+    const std::vector<std::string>& BoneNames() const { return Ready().boneNames; }
+    void SetBoneNames(std::vector<std::string> names) { Ready().boneNames = std::move(names); }
     /// Corners three by three, wound clockwise seen from the front. Throws when an index is out of range.
     void SetTriangles(std::vector<int> indices, int submesh = 0);
     const std::vector<int>& Triangles(int submesh = 0) const;
-    int SubMeshCount() const { return static_cast<int>(submeshes.size()); }
+    int SubMeshCount() const { return static_cast<int>(Ready().submeshes.size()); }
     void SetSubMeshCount(int count);
     int TriangleCount() const;
 
     /// The box round the vertices, in the mesh's own space.
-    const topfloor::Bounds& Bounds() const { return bounds; }
+    const topfloor::Bounds& Bounds() const { return Ready().bounds; }
 
     /// A count that goes up with every change, so that a drawing kept from before can tell whether it still holds.
-    std::uint64_t Version() const { return version; }
+    std::uint64_t Version() const { return Ready().version; }
 
     /// Binds the mesh for drawing, uploading it if it changed. Needs the Window's context.
     void Bind() const;
@@ -63,6 +66,16 @@ public:
     std::pair<std::size_t, int> Range(int submesh) const;
 
 private:
+    /// This mesh, made from its recipe first if it has one waiting.
+    const Mesh& Ready() const {
+        if (recipe) Make();
+        return *this;
+    }
+    Mesh& Ready() {
+        if (recipe) Make();
+        return *this;
+    }
+    void Make() const;
     void Upload() const;
     void MarkChanged() {
         stale = true;
@@ -80,6 +93,7 @@ private:
     topfloor::Bounds bounds;
     std::uint64_t version = 0;
 
+    mutable std::function<void(Mesh&)> recipe;
     mutable unsigned array = 0;
     mutable unsigned vertexBuffer = 0;
     mutable unsigned indexBuffer = 0;

@@ -36,22 +36,26 @@ void Model::OnEnable() {
 
 Ref<Mesh> Model::GetMesh() {
     if (mesh) return mesh;
-    // Bones are numbered in the order in which the parts first name them.
-    std::vector<std::string> boneNames;
-    MeshBuilder builder;
-    for (const ModelPart& part : parts) {
-        int bone = -1;
-        if (!part.bone.empty()) {
-            auto found = std::ranges::find(boneNames, part.bone);
-            if (found == boneNames.end()) found = boneNames.insert(boneNames.end(), part.bone);
-            bone = static_cast<int>(found - boneNames.begin());
-        }
-        builder.AddShape(part.shape, {part.at, part.turn, part.color, bone}, part.size,
-                         {part.segments, part.bevel, part.taper});
-    }
-    mesh = builder.Build();
+    mesh = CreateAsset<Mesh>();
     mesh->SetName(Name());
-    mesh->SetBoneNames(std::move(boneNames));
+    // Content names many models that a run never shows, so the shapes are laid only when the mesh is first read.
+    mesh->Defer([parts = parts](Mesh& made) {
+        // Bones are numbered in the order in which the parts first name them.
+        std::vector<std::string> boneNames;
+        MeshBuilder builder;
+        for (const ModelPart& part : parts) {
+            int bone = -1;
+            if (!part.bone.empty()) {
+                auto found = std::ranges::find(boneNames, part.bone);
+                if (found == boneNames.end()) found = boneNames.insert(boneNames.end(), part.bone);
+                bone = static_cast<int>(found - boneNames.begin());
+            }
+            builder.AddShape(part.shape, {part.at, part.turn, part.color, bone}, part.size,
+                             {part.segments, part.bevel, part.taper});
+        }
+        builder.Build(made);
+        made.SetBoneNames(std::move(boneNames));
+    });
     return mesh;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <cctype>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -34,7 +36,11 @@ Rect Sprite::UvRect() const {
     return {rect.min / size, rect.size / size};
 }
 
-Ref<Texture> RasteriseSvg(const std::string& document, const std::string& name, glm::ivec2 size) {
+namespace {
+
+/// The SVG's pixels at `size`, or at its own size when that is zero, and the size they came out at.
+std::vector<std::uint8_t> DrawSvg(const std::string& document, const std::string& name, glm::ivec2 size,
+                                  glm::ivec2& drawnSize) {
     SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     SDL_Surface* drawn = IMG_LoadSizedSVG_RW(stream, size.x, size.y);
     SDL_RWclose(stream);
@@ -42,7 +48,7 @@ Ref<Texture> RasteriseSvg(const std::string& document, const std::string& name, 
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(drawn);
     if (!rgba) throw std::runtime_error(fmt::format("{} could not be converted: {}", name, SDL_GetError()));
-    const glm::ivec2 drawnSize{rgba->w, rgba->h};
+    drawnSize = {rgba->w, rgba->h};
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(drawnSize.x) * drawnSize.y * 4);
     const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < drawnSize.y; ++y) {
@@ -50,18 +56,73 @@ Ref<Texture> RasteriseSvg(const std::string& document, const std::string& name, 
                     pixels.begin() + static_cast<std::ptrdiff_t>(y) * drawnSize.x * 4);
     }
     SDL_FreeSurface(rgba);
+    return pixels;
+}
+
+/// The whole number in `attribute="..."` of an element's text, or 0 when it has none.
+int WholeAttribute(std::string_view element, std::string_view attribute) {
+    const std::string opening = std::string(attribute) + "=\"";
+    for (std::size_t at = element.find(opening); at != std::string_view::npos; at = element.find(opening, at + 1)) {
+        // Not the end of a longer name, such as stroke-width.
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(element[at - 1]))) continue;
+        const std::string_view rest = element.substr(at + opening.size());
+        const std::size_t end = rest.find('"');
+        constexpr std::size_t longest = 5;
+        if (end == std::string_view::npos || end == 0 || end > longest) return 0;
+        int value = 0;
+        for (const char digit : rest.substr(0, end)) {
+            if (digit < '0' || digit > '9') return 0;
+            value = value * 10 + (digit - '0');
+        }
+        return value;
+    }
+    return 0;
+}
+
+} // namespace
+
+Ref<Texture> RasteriseSvg(const std::string& document, const std::string& name, glm::ivec2 size) {
+    glm::ivec2 drawnSize;
+    std::vector<std::uint8_t> pixels = DrawSvg(document, name, size, drawnSize);
     auto texture = CreateAsset<Texture>(drawnSize, std::move(pixels));
     texture->SetName(name);
     return texture;
+}
+
+std::optional<glm::ivec2> SvgPixelSize(std::string_view document) {
+    const std::size_t start = document.find("<svg");
+    if (start == std::string_view::npos) return std::nullopt;
+    const std::size_t end = document.find('>', start);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view element = document.substr(start, end - start);
+    const glm::ivec2 size{WholeAttribute(element, "width"), WholeAttribute(element, "height")};
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    return size;
 }
 
 Ref<Sprite> Sprite::Load(std::string_view name) {
     const std::string key = "sprite " + std::string(name);
     return Use<AssetLibrary>().Remember<Sprite>(key, [&] {
         const std::string file = "sprites/" + std::string(name) + ".svg";
-        const std::optional<std::string> document = Use<ContentFiles>().Read(file);
+        std::optional<std::string> document = Use<ContentFiles>().Read(file);
         if (!document) throw std::runtime_error("there is no sprite " + file);
-        Ref<Sprite> sprite = Create(RasteriseSvg(*document, file));
+        // A document that states its size in whole pixels is drawn only when the sprite is first drawn.
+        Ref<Texture> texture;
+        if (const std::optional<glm::ivec2> size = SvgPixelSize(*document)) {
+            texture = CreateAsset<Texture>(*size, [size = *size, file, svg = std::move(*document)] {
+                glm::ivec2 drawnSize;
+                std::vector<std::uint8_t> pixels = DrawSvg(svg, file, size, drawnSize);
+                if (drawnSize != size)
+                    throw std::runtime_error(
+                        fmt::format("{} came out at {} by {} pixels, not at the {} by {} it states", file, drawnSize.x,
+                                    drawnSize.y, size.x, size.y));
+                return pixels;
+            });
+            texture->SetName(file);
+        } else {
+            texture = RasteriseSvg(*document, file);
+        }
+        Ref<Sprite> sprite = Create(std::move(texture));
         sprite->SetName(std::string(name));
         return sprite;
     });

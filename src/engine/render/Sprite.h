@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/math/Shapes.h"
 #include "engine/render/Texture.h"
 
@@ -44,5 +47,7 @@ public:
 /// Draws an SVG document into RGBA rows from the top down, at its own size or scaled to `size` when that is given.
 /// Throws when the document cannot be read.
 Ref<Texture> RasteriseSvg(const std::string& document, const std::string& name, glm::ivec2 size = {0, 0});
+/// The size that an SVG document gives itself in whole pixels on its root element, if it gives one so.
+std::optional<glm::ivec2> SvgPixelSize(std::string_view document);
 
 } // namespace topfloor

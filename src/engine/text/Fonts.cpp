@@ -74,9 +74,7 @@ Fonts::~Fonts() = default;
 
 void Fonts::Reset() {
     glyphs.clear();
-    pixels.assign(static_cast<std::size_t>(atlasSize) * atlasSize * 4, 0);
-    // White everywhere, so that the atlas tints like any picture; only the opacity carries the glyphs.
-    for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+    coverage.assign(static_cast<std::size_t>(atlasSize) * atlasSize, 0);
     stbrp_init_target(&library->packer, atlasSize, atlasSize, library->nodes.data(),
                       static_cast<int>(library->nodes.size()));
     dirty = true;
@@ -160,8 +158,8 @@ const GlyphImage& Fonts::Glyph(char32_t character, int pixelSize, int outline) {
         }
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const std::size_t to = (static_cast<std::size_t>(place.min.y + y) * atlasSize + place.min.x + x) * 4;
-                pixels[to + 3] = bitmap->bitmap.buffer[y * bitmap->bitmap.pitch + x];
+                const std::size_t to = static_cast<std::size_t>(place.min.y + y) * atlasSize + place.min.x + x;
+                coverage[to] = bitmap->bitmap.buffer[y * bitmap->bitmap.pitch + x];
             }
         }
         image.atlas = place;
@@ -175,7 +173,12 @@ const GlyphImage& Fonts::Glyph(char32_t character, int pixelSize, int outline) {
 void Fonts::Upload() {
     if (!dirty) return;
     dirty = false;
-    atlas->SetPixels({atlasSize, atlasSize}, pixels);
+    atlas->Repaint({atlasSize, atlasSize}, [opacity = coverage] {
+        // White everywhere, so that the atlas tints like any picture; only the opacity carries the glyphs.
+        std::vector<std::uint8_t> rgba(opacity.size() * 4, 255);
+        for (std::size_t i = 0; i < opacity.size(); ++i) rgba[i * 4 + 3] = opacity[i];
+        return rgba;
+    });
 }
 
 } // namespace topfloor

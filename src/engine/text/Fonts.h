@@ -63,7 +63,9 @@ private:
     std::map<Key, GlyphImage> glyphs;
     std::map<std::pair<char32_t, int>, float> advances;
     Ref<Texture> atlas;
-    std::vector<std::uint8_t> pixels;
+    /// The opacity of each pixel of the atlas, one byte each; the texture's picture is made from it
+    /// only as it goes to the GPU.
+    std::vector<std::uint8_t> coverage;
     bool dirty = false;
     int generation = 0;
 };

@@ -62,5 +62,42 @@ TEST_F(MeshBuilderTest, PartsThatNameBonesMakeASkinnedMesh) {
     EXPECT_EQ(LoadAsset<Model>("test/arm")->GetMesh(), mesh) << "made once, then shared";
 }
 
+TEST_F(MeshBuilderTest, ADeferredMeshIsMadeOnceWhenFirstReadOrChanged) {
+    int made = 0;
+    const auto recipe = [&made](Mesh& mesh) {
+        ++made;
+        MeshBuilder builder;
+        builder.AddBox({}, Vec3(1));
+        builder.Build(mesh);
+    };
+    Mesh atOnce;
+    recipe(atOnce);
+    made = 0;
+
+    Mesh read;
+    read.Defer(recipe);
+    EXPECT_EQ(made, 0);
+    const std::uint64_t version = read.Version();
+    EXPECT_EQ(read.Vertices(), atOnce.Vertices());
+    EXPECT_EQ(read.Version(), version) << "made once, at the first read";
+
+    Mesh changed;
+    changed.Defer(recipe);
+    changed.SetSubMeshCount(2);
+    EXPECT_EQ(changed.Triangles(0), atOnce.Triangles(0)) << "the change applies to the mesh as made";
+
+    Mesh source;
+    source.Defer(recipe);
+    Mesh copy;
+    copy.CopyFrom(source);
+    EXPECT_EQ(copy.Bounds().max, atOnce.Bounds().max);
+
+    Mesh cleared;
+    cleared.Defer(recipe);
+    cleared.Clear();
+    EXPECT_EQ(cleared.TriangleCount(), 0);
+    EXPECT_EQ(made, 3) << "a cleared mesh never makes its recipe";
+}
+
 } // namespace
 } // namespace topfloor

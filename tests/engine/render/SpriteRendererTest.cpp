@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace topfloor {
@@ -33,6 +34,45 @@ TEST_F(SpriteRendererTest, DrawsItsPictureTintedAtItsSizeAndPivot) {
     sprite->SetFlip(true, false);
     Draw();
     EXPECT_GT(AtWorld(*camera, {1.6f, 0, 0}).r, 0.9f) << "flipped, white is on the right";
+}
+
+TEST_F(SpriteRendererTest, AGameSpriteIsPaintedOnlyWhenFirstDrawnAndLooksAsIfPaintedAtOnce) {
+    const ContentFiles& files = Use<ContentFiles>();
+    for (const std::string& name : files.List("sprites", ".svg")) {
+        const Ref<Sprite> sprite = Sprite::Load(name);
+        const std::string document = files.Read("sprites/" + name + ".svg").value();
+        EXPECT_EQ(sprite->texture->Size(), RasteriseSvg(document, name)->Size()) << name;
+        EXPECT_TRUE(sprite->texture->Pixels().empty()) << name << " holds pixels before it is drawn";
+    }
+
+    AddCamera({0, 0, -5}, {0, 0, 0});
+    const Ref<SpriteRenderer> renderer = SceneObject::Create("Badge")->AddComponent<SpriteRenderer>();
+    const Ref<Sprite> later = Sprite::Load("ui/menus/badge");
+    renderer->SetSprite(later);
+    Draw();
+    const std::vector<std::uint8_t> painted = picture;
+    const Ref<Sprite> atOnce = Sprite::Create(RasteriseSvg(files.Read("sprites/ui/menus/badge.svg").value(), "badge"));
+    renderer->SetSprite(atOnce);
+    Draw();
+    EXPECT_EQ(painted, picture);
+    EXPECT_TRUE(later->texture->Pixels().empty() && atOnce->texture->Pixels().empty()) << "the GPU holds them now";
+}
+
+TEST_F(SpriteRendererTest, AnSvgStatesItsSizeOnlyInWholePixelsOnItsRoot) {
+    const std::vector<std::pair<std::string, std::optional<glm::ivec2>>> cases{
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"/>)", glm::ivec2{8, 4}},
+        {"<?xml version=\"1.0\"?>\n<svg\n stroke-width=\"2\"\twidth=\"30\"\nheight=\"5\"><rect width=\"9\"/></svg>",
+         glm::ivec2{30, 5}},
+        {R"(<svg width="50%" height="4"/>)", std::nullopt},
+        {R"(<svg width="8.5" height="4"/>)", std::nullopt},
+        {R"(<svg viewBox="0 0 8 4"/>)", std::nullopt},
+        {R"(<rect width="8" height="4"/>)", std::nullopt},
+    };
+    for (const auto& [document, size] : cases) EXPECT_EQ(SvgPixelSize(document), size) << document;
+
+    // One that does not is painted as it loads, to learn its size.
+    Write("sprites/test/viewbox.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 4"/>)");
+    EXPECT_EQ(Sprite::Load("test/viewbox")->texture->Pixels().size(), 8u * 4 * 4);
 }
 
 } // namespace
