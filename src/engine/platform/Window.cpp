@@ -67,26 +67,17 @@ Window::Window(const Options& options) : handles(std::make_unique<Handles>()) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+    // One sample a pixel. Under the software rasteriser four samples smoothed no edge that a picture shows, yet they
+    // cost nearly half of the frame at the highest quality.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    const auto open = [&] {
-        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
-                                options.size.y, flags);
-    };
-    handles->window = open();
-    if (handles->window) handles->context = SDL_GL_CreateContext(handles->window);
-    if (!handles->context) {
-        // Some drivers refuse multisampling; edges are then smoothed less, but the game still runs.
-        if (handles->window) SDL_DestroyWindow(handles->window);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        handles->window = open();
-        if (!handles->window) Fail("no window");
-        handles->context = SDL_GL_CreateContext(handles->window);
-        if (!handles->context) Fail("no GLES 3 context");
-    }
+    handles->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.size.x, options.size.y, flags);
+    if (!handles->window) Fail("no window");
+    handles->context = SDL_GL_CreateContext(handles->window);
+    if (!handles->context) Fail("no GLES 3 context");
     SDL_GL_MakeCurrent(handles->window, handles->context);
     PinDriver();
     // The frame loop keeps its own pace, whatever the display's refresh rate.

@@ -46,6 +46,8 @@ void DebugLines::Draw(const Camera& camera) {
     glViewport(static_cast<int>(rect.min.x), static_cast<int>(rect.min.y), static_cast<int>(rect.size.x),
                static_cast<int>(rect.size.y));
     glDisable(GL_CULL_FACE);
+    // Two pixels wide, so that a line that falls between two columns of pixels shows whole in both.
+    glLineWidth(2);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -97,13 +97,7 @@ void ScenePass::Draw(const View& view, const Lighting& lighting, std::span<const
         Bind(program, view, lighting);
         SetState(shader);
         SetProperties(program, item);
-        if (instancing) {
-            SubmitInstances(std::span(at, end), stats);
-            at = end;
-        } else {
-            Submit(program, item, stats);
-            ++at;
-        }
+        at = SubmitRun(program, at, end, instancing, stats);
     }
 
     // Where something nearer hides a marked figure, a flat colour once per pixel.
@@ -170,13 +164,7 @@ void ScenePass::DrawDepth(const Mat4& viewProjection, std::span<const DrawItem* 
         GpuProgram& program = Use<Programs>().ShadowCaster(VariantOf(item) | (instancing ? Variant::instanced : 0u));
         Bind(program, view, none);
         stats.shadowCasters += static_cast<int>(std::distance(at, end));
-        if (instancing) {
-            SubmitInstances(std::span(at, end), stats);
-            at = end;
-        } else {
-            Submit(program, item, stats);
-            ++at;
-        }
+        at = SubmitRun(program, at, end, instancing, stats);
     }
     glBindVertexArray(0);
 }
@@ -192,6 +180,16 @@ bool ScenePass::CastsAlike(const DrawItem& first, const DrawItem& other) {
 bool ScenePass::Repeats(const DrawItem& first, const DrawItem& other) {
     return other.mesh == first.mesh && other.submesh == first.submesh && other.material == first.material &&
            !other.block && !first.block && !other.bones && !first.bones && other.silhouette == first.silhouette;
+}
+
+ScenePass::Visible ScenePass::SubmitRun(GpuProgram& program, Visible at, Visible end, bool instancing,
+                                        Graphics::Statistics& stats) {
+    if (instancing) {
+        SubmitInstances(std::span(at, end), stats);
+        return end;
+    }
+    Submit(program, **at, stats);
+    return std::next(at);
 }
 
 void ScenePass::SubmitInstances(std::span<const DrawItem* const> run, Graphics::Statistics& stats) {

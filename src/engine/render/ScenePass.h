@@ -66,6 +66,10 @@ private:
     /// Whether `other` casts the same shadow shape as `first`, so that both can go in one call.
     static bool CastsAlike(const DrawItem& first, const DrawItem& other);
     void SubmitInstances(std::span<const DrawItem* const> run, Graphics::Statistics& stats);
+    using Visible = std::vector<const DrawItem*>::iterator;
+    /// Draws the copies from `at` up to `end` in one instanced call when `instancing`, else the first alone, and
+    /// gives where the next draw begins.
+    Visible SubmitRun(GpuProgram& program, Visible at, Visible end, bool instancing, Graphics::Statistics& stats);
 
     Texture white;
     std::vector<const DrawItem*> visible;

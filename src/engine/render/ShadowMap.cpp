@@ -24,6 +24,8 @@ constexpr float stepsAcross = 8;
 /// How many frames a caster that is not static must keep its shape and place before it counts as still. Joining or
 /// leaving the still casters redraws them all, so this keeps what merely pauses in the moving ones.
 constexpr int framesToKeepStill = 30;
+/// How much narrower than the shadow's box the view may become before the box is made narrower to fit it.
+constexpr float widthSlack = 0.05f;
 
 void Combine(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
@@ -164,7 +166,11 @@ void ShadowMap::Render(const Light& sun, const Camera& camera, std::span<const D
             seen.Encapsulate(Vec3(toLight * Vec4(camera.ViewportToWorldPoint({corner, depth}), 1)));
         }
     }
-    const float width = std::max(seen.Size().x, seen.Size().y);
+    // The view's width wanders in its last digits as the camera follows the agent; were the box to follow, the still
+    // shadows would be drawn anew each frame. So the box keeps its width while the view fits in it and is not much
+    // narrower.
+    const float seenWidth = std::max(seen.Size().x, seen.Size().y);
+    if (seenWidth > width || seenWidth < width * (1 - widthSlack)) width = seenWidth;
     const float step = std::max(width / stepsAcross, 0.01f);
     const float half = (width * 0.5f) + step;
     Bounds box;

@@ -61,6 +61,8 @@ private:
     Target statics;
     int size = 0;
     Mat4 cachedViewProjection{0};
+    /// The width of the box in the sun's space, across what the camera sees.
+    float width = 0;
     std::size_t cachedFingerprint = 0;
     int staticRedraws = 0;
     /// Where the frame's map may differ from the still one.

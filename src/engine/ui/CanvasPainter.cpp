@@ -102,15 +102,23 @@ void CanvasPainter::Prepare() {
 }
 
 void CanvasPainter::Add(const UiMesh& mesh, const Texture* texture, const std::optional<Rect>& clip) {
-    if (mesh.indices.empty()) return;
     const auto base = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     const std::size_t first = indices.size();
-    for (const std::uint32_t index : mesh.indices) indices.push_back(base + index);
+    // A triangle whose corners are all fully clear leaves every pixel as it was, yet would cost its whole area: an
+    // invisible panel that only catches touches covers the screen.
+    const auto clear = [&](std::uint32_t index) { return mesh.vertices[index].color.a <= 0.f; };
+    for (std::size_t at = 0; at + 2 < mesh.indices.size(); at += 3) {
+        const std::uint32_t a = mesh.indices[at], b = mesh.indices[at + 1], c = mesh.indices[at + 2];
+        if (clear(a) && clear(b) && clear(c)) continue;
+        indices.insert(indices.end(), {base + a, base + b, base + c});
+    }
+    const std::size_t count = indices.size() - first;
+    if (count == 0) return;
+    vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     if (!batches.empty() && batches.back().texture == texture && batches.back().clip == clip) {
-        batches.back().count += mesh.indices.size();
+        batches.back().count += count;
     } else {
-        batches.push_back({texture, clip, first, mesh.indices.size()});
+        batches.push_back({texture, clip, first, count});
     }
 }
 

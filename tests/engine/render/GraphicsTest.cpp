@@ -88,6 +88,25 @@ TEST_F(GraphicsTest, StillShadowsAreKeptWhileMovingOnesFollow) {
     EXPECT_NEAR(Brightness(AtWorld(*camera, {2, 0, -0.1f})), open, 0.02f) << "where it was";
 }
 
+// As the camera follows the agent, the view's width in the sun's space wanders in its last digits; that alone does
+// not draw the still shadows anew.
+TEST_F(GraphicsTest, StillShadowsAreKeptWhileTheViewWandersByAHair) {
+    const Ref<Camera> camera = AddCamera({0, 8, -6}, {0, 0, 0});
+    AddSun({0, -1, 0.05f});
+    AddBox({0, -0.05f, 0}, {20, 0.1f, 20}, colors::grey)->GetObject().SetStatic(true);
+    AddBox({-2, 1.5f, 0}, Vec3(1), colors::white)->GetObject().SetStatic(true);
+    Draw();
+    const float open = Brightness(AtWorld(*camera, {0, 0, -0.1f}));
+    int redraws = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        camera->GetTransform().LookAt({frame % 2 ? 0.f : 0.0005f, 0, 0});
+        Draw();
+        redraws += Use<Graphics>().LastFrame().staticShadowsRedrawn;
+    }
+    EXPECT_LE(redraws, 1) << "at most once, for the widest view";
+    EXPECT_LT(Brightness(AtWorld(*camera, {-2, 0, -0.1f})), open - 0.15f) << "the kept shadow";
+}
+
 // A mover that keeps still long enough joins the kept shadows, and leaves them for good when it moves on; its shadow is
 // where it stands throughout. Copies of one shape among the movers cast in one call.
 TEST_F(GraphicsTest, AMoverAtRestJoinsTheKeptShadowsUntilItMovesOnForGood) {
