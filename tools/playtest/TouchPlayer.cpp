@@ -26,6 +26,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -87,6 +88,20 @@ constexpr float gatherDistance = 3.2f;
 /// A follower counts as caught up within this of the agent, and this much more per place further back in the queue.
 constexpr float followerReach = 1.6f;
 constexpr float followerSpacing = 0.9f;
+/// Where walking takes the agent into an exit: the middle of its trigger, on the floor. An elevator's cabin lies behind
+/// doors that were shut when the walkable mesh was baked, so a way planned into the cabin itself is never complete: it
+/// ends wherever the search came nearest, which may be a room away from the doors.
+Vec3 EntryPoint(const LevelEndNode& exit) {
+    const Transform& transform = exit.GetTransform();
+    for (const Ref<BoxCollider>& trigger : exit.GetObject().GetComponents<BoxCollider>()) {
+        if (!trigger->IsTrigger()) continue;
+        Vec3 entry = transform.TransformPoint(trigger->Center());
+        entry.y = transform.Position().y;
+        return entry;
+    }
+    return transform.Position();
+}
+
 /// The saved count of the soft currency.
 constexpr std::string_view moneyKey = "G_Money";
 /// The longest the agent waits for its followers.
@@ -408,6 +423,7 @@ TouchPlayer::Goal TouchPlayer::Choose(Vec3 agent, Vec3& target) {
     chosenCage = nullptr;
     for (const Ref<LevelEndNode>& exit : FindComponents<LevelEndNode>()) {
         target = exit->GetTransform().Position();
+        exitEntry = EntryPoint(*exit);
         return Goal::Exit;
     }
     return Goal::None;
@@ -492,7 +508,7 @@ void TouchPlayer::Steer(float deltaTime) {
     }
     if (goal != Goal::Exit) gathering = 0;
 
-    const Vec3 waypoint = NextWaypoint(agent, target);
+    const Vec3 waypoint = NextWaypoint(agent, goal == Goal::Exit ? exitEntry : target);
     Vec2 direction = Flat(waypoint - agent);
     if (Length(direction) < 1e-3f) direction = Flat(target - agent);
     direction = Normalized(direction);
