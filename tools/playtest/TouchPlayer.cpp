@@ -397,6 +397,7 @@ TouchPlayer::Goal TouchPlayer::Choose(Vec3 agent, Vec3& target) {
         }
         if (found) {
             chosenGuard = found;
+            chosenBoss = dynamic_cast<const BossBaseFSM*>(found) != nullptr;
             const Transform& guard = found->GetTransform();
             target = guard.Position();
             // A reckless player comes at a guard from where it looks, not round its back.
@@ -486,7 +487,8 @@ void TouchPlayer::Steer(float deltaTime) {
         Lift();
         return;
     }
-    if (goal == Goal::Guard && (chased[chosenGuard] += deltaTime) > chaseLimit) {
+    // A boss is never left: its death is the only way off its floor, however long the fight and the way to it take.
+    if (goal == Goal::Guard && !chosenBoss && (chased[chosenGuard] += deltaTime) > chaseLimit) {
         Log::Info("playtest: leaving a guard that could not be reached");
         givenUp.push_back(chosenGuard);
         chosenGuard = nullptr;
