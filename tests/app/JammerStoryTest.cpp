@@ -31,9 +31,9 @@ TEST_F(JammerStory, TheSecurityCameraGoesDarkWhileTheAgentIsNearAndWatchesAgainO
     ASSERT_TRUE(PlayUntil([] { return LevelStart::instance && LevelStart::instance->GameStarted(); }, 3));
     const Ref<Character> agent = GameConnector::Player();
     const Vec3 start = agent->GetTransform().Position();
-    // The floor has a camera over its first corridor and another over the aisle beyond: the first one is watched.
+    // The floor has a camera over its first corridor and two more over the aisles beyond: the first one is watched.
     const auto cameras = FindComponents<AlertCamera>();
-    ASSERT_EQ(cameras.size(), 2u);
+    ASSERT_EQ(cameras.size(), 3u);
     const Ref<AlertCamera> camera = *std::ranges::min_element(cameras, {}, [&](const Ref<AlertCamera>& each) {
         return glm::distance(each->GetTransform().Position(), start);
     });

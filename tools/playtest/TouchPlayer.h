@@ -115,7 +115,10 @@ private:
     Goal goal = Goal::None;
     Vec3 lastAgent{0};
     Vec3 lastTarget{0};
+    /// Where the chosen exit takes the agent in.
+    Vec3 exitEntry{0};
     const void* chosenGuard = nullptr;
+    bool chosenBoss = false;
     const void* chosenCage = nullptr;
     /// How long each guard or cage of the level has been gone for, over all the times it was chosen.
     std::map<const void*, float> chased;

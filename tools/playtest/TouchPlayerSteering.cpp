@@ -3,6 +3,7 @@
 #include "TouchPlayer.h"
 #include "ai/EnemyCollection.h"
 #include "ai/EnemyFSM.h"
+#include "ai/bosses/BossBaseFSM.h"
 #include "ai/hostages/HostageAI.h"
 #include "ai/senses/ConeTargetingFSM.h"
 #include "combat/Damageable.h"
@@ -12,6 +13,7 @@
 #include "combat/weapons/WeaponGameplay.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Objects.h"
 #include "flow/camera/CameraController2.h"
 #include "flow/exits/LevelEndNode.h"
@@ -49,6 +51,19 @@ constexpr float gatherDistance = 3.2f;
 /// A follower counts as caught up within this of the agent, and this much more per place further back in the queue.
 constexpr float followerReach = 1.6f;
 constexpr float followerSpacing = 0.9f;
+/// Where walking takes the agent into an exit: the middle of its trigger, on the floor. An elevator's cabin lies behind
+/// doors that were shut when the walkable mesh was baked, so a way planned into the cabin itself is never complete: it
+/// ends wherever the search came nearest, which may be a room away from the doors.
+Vec3 EntryPoint(const LevelEndNode& exit) {
+    const Transform& transform = exit.GetTransform();
+    for (const Ref<BoxCollider>& trigger : exit.GetObject().GetComponents<BoxCollider>()) {
+        if (!trigger->IsTrigger()) continue;
+        Vec3 entry = transform.TransformPoint(trigger->Center());
+        entry.y = transform.Position().y;
+        return entry;
+    }
+    return transform.Position();
+}
 /// The longest the agent waits for its followers.
 constexpr float gatherPatience = 8;
 Vec2 Flat(Vec3 v) {
@@ -95,6 +110,7 @@ TouchPlayer::Goal TouchPlayer::Choose(Vec3 agent, Vec3& target) {
         }
         if (found) {
             chosenGuard = found;
+            chosenBoss = dynamic_cast<const BossBaseFSM*>(found) != nullptr;
             const Transform& guard = found->GetTransform();
             target = guard.Position();
             // A reckless player comes at a guard from where it looks, not round its back.
@@ -121,6 +137,7 @@ TouchPlayer::Goal TouchPlayer::Choose(Vec3 agent, Vec3& target) {
     chosenCage = nullptr;
     for (const Ref<LevelEndNode>& exit : FindComponents<LevelEndNode>()) {
         target = exit->GetTransform().Position();
+        exitEntry = EntryPoint(*exit);
         return Goal::Exit;
     }
     return Goal::None;
@@ -183,7 +200,8 @@ void TouchPlayer::Steer(float deltaTime) {
         Lift();
         return;
     }
-    if (goal == Goal::Guard && (chased[chosenGuard] += deltaTime) > chaseLimit) {
+    // A boss is never left: its death is the only way off its floor, however long the fight and the way to it take.
+    if (goal == Goal::Guard && !chosenBoss && (chased[chosenGuard] += deltaTime) > chaseLimit) {
         Log::Info("playtest: leaving a guard that could not be reached");
         givenUp.push_back(chosenGuard);
         chosenGuard = nullptr;
@@ -205,7 +223,7 @@ void TouchPlayer::Steer(float deltaTime) {
     }
     if (goal != Goal::Exit) gathering = 0;
 
-    const Vec3 waypoint = NextWaypoint(agent, target);
+    const Vec3 waypoint = NextWaypoint(agent, goal == Goal::Exit ? exitEntry : target);
     Vec2 direction = Flat(waypoint - agent);
     if (Length(direction) < 1e-3f) direction = Flat(target - agent);
     direction = Normalized(direction);
