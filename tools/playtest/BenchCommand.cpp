@@ -38,8 +38,9 @@ constexpr int manyGuards = 96;
 constexpr float secondsToSettle = 3;
 /// How often the alarm is raised again, well within its own time, so that it never goes off while the bench times.
 constexpr int framesBetweenAlarms = 240;
-/// Frames after a load or a change of quality that are drawn before timing, while the static shadows are made.
-constexpr int framesOfWarmUp = 10;
+/// Frames after a load or a change of quality that are drawn before timing: enough for whatever stands still to have
+/// joined the kept shadows, which takes it half a second, so that the timed frames are those of a floor in play.
+constexpr int framesOfWarmUp = 40;
 /// Loads timed for level_load; the median counts.
 constexpr int loadsTimed = 3;
 /// The line that the launch's child prints once it has drawn the splash's first frame.

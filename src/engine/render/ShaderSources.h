@@ -6,7 +6,9 @@ namespace topfloor::source {
 
 // The built-in shaders' GLSL, without the version line and the keyword defines that the engine puts first.
 
-/// The one vertex stage: every shader takes corners the same way, skinned or instanced as the variant says.
+/// The one vertex stage: every shader takes corners the same way, skinned or instanced as the variant says. The sky's
+/// light and the sun's angle are worked out here, at the corners: every face is flat, so that its corners agree on
+/// them, and what is left to each pixel is its colour, its shadow and its fog.
 inline constexpr std::string_view vertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -25,11 +27,28 @@ uniform mat4 uWorld;
 #endif
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform vec3 uSunDirection;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
 out vec3 vWorld;
-out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
 out vec4 vShadow;
+// The sky's light, and how squarely the sun falls on the face.
+out vec4 vLight;
+
+// The inverse transpose, which keeps normals upright on unevenly scaled boxes, up to a length that does not matter:
+// the cofactors, turned round where the world is mirrored.
+mat3 NormalMatrix(mat3 world) {
+    mat3 cofactors = mat3(cross(world[1], world[2]), cross(world[2], world[0]), cross(world[0], world[1]));
+    return dot(world[0], cofactors[0]) < 0.0 ? -cofactors : cofactors;
+}
+
+vec3 Ambient(vec3 normal) {
+    float up = normal.y;
+    return up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
+}
 
 void main() {
     vec4 local = vec4(aPosition, 1.0);
@@ -49,29 +68,25 @@ void main() {
 #endif
     vec4 position = world * local;
     vWorld = position.xyz;
-    // The inverse transpose keeps normals upright on unevenly scaled boxes.
-    vNormal = transpose(inverse(mat3(world))) * normal;
+    normal = normalize(NormalMatrix(mat3(world)) * normal);
+    vLight = vec4(Ambient(normal), max(dot(normal, uSunDirection), 0.0));
     vUV = aUV;
     vShadow = uShadowMatrix * position;
     gl_Position = uViewProjection * position;
 }
 )";
 
-/// What every fragment stage starts with: the sun, the three-colour ambient, the shadow and the fog.
+/// What every fragment stage starts with: the sun and its shadow, from what the corners worked out, and the fog.
 inline constexpr std::string_view lighting = R"(
 in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUV;
 in vec4 vColor;
 in vec4 vShadow;
+in vec4 vLight;
 out vec4 fragColor;
 
 uniform vec3 uCameraPosition;
-uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientEquator;
-uniform vec3 uAmbientGround;
 uniform vec4 uFogColor;
 // Start, end, density, and the mode: 0 none, 1 linear, 2 exponential, 3 squared exponential.
 uniform vec4 uFog;
@@ -89,12 +104,11 @@ vec4 MainTexture() { return texture(_MainTex, vUV); }
 vec4 MainTexture() { return vec4(1.0); }
 #endif
 
-float Sunlit(vec3 normal) {
+float Sunlit(float facing) {
 #ifdef SHADOWS
     vec3 at = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (at.x <= 0.0 || at.x >= 1.0 || at.y <= 0.0 || at.y >= 1.0 || at.z >= 1.0) return 1.0;
-    float slope = 1.0 - max(dot(normal, uSunDirection), 0.0);
-    float depth = at.z - uShadowParams.z * (1.0 + 3.0 * slope);
+    float depth = at.z - uShadowParams.z * (1.0 + 3.0 * (1.0 - facing));
 #ifdef SOFT_SHADOWS
     // Four filtered taps a texel and a half apart give the soft edge; each costs dearly without a GPU.
     float step = uShadowParams.y * 1.5;
@@ -111,14 +125,9 @@ float Sunlit(vec3 normal) {
 #endif
 }
 
-vec3 Ambient(vec3 normal) {
-    float up = normal.y;
-    return up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
-}
-
-vec3 Light(vec3 normal) {
-    float facing = max(dot(normal, uSunDirection), 0.0);
-    return Ambient(normal) + uSunColor * facing * Sunlit(normal);
+vec3 Light() {
+    float facing = vLight.w;
+    return vLight.rgb + uSunColor * facing * Sunlit(facing);
 }
 
 vec3 Fog(vec3 color) {
@@ -141,8 +150,7 @@ uniform vec4 _FlashColor;
 
 void main() {
     vec4 albedo = vColor * _Color * MainTexture();
-    vec3 normal = normalize(vNormal);
-    vec3 color = albedo.rgb * Light(normal);
+    vec3 color = albedo.rgb * Light();
     color = mix(color, _FlashColor.rgb, clamp(_Flash, 0.0, 1.0));
     fragColor = vec4(Fog(color), albedo.a);
 }

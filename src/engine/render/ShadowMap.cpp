@@ -69,25 +69,23 @@ void ShadowMap::Prepare(int resolution) {
     Make(frame);
     Make(statics);
     cachedFingerprint = 0;
-    stale = Whole();
+    stale = {Whole()};
 }
 
 ShadowMap::Texels ShadowMap::Whole() const {
     return {{0, 0}, {size, size}};
 }
 
-ShadowMap::Texels ShadowMap::Covered(const Mat4& viewProjection, std::span<const DrawItem* const> casters) const {
+ShadowMap::Texels ShadowMap::Covered(const Mat4& viewProjection, const DrawItem& caster) const {
     Vec2 low(1), high(-1);
-    for (const DrawItem* item : casters) {
-        const Bounds& box = item->bounds;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                          corner & 4 ? box.max.z : box.min.z};
-            // The projection is orthographic, so the corners need no division.
-            const Vec2 onMap = Vec2(viewProjection * Vec4(at, 1));
-            low = glm::min(low, onMap);
-            high = glm::max(high, onMap);
-        }
+    const Bounds& box = caster.bounds;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                      corner & 4 ? box.max.z : box.min.z};
+        // The projection is orthographic, so the corners need no division.
+        const Vec2 onMap = Vec2(viewProjection * Vec4(at, 1));
+        low = glm::min(low, onMap);
+        high = glm::max(high, onMap);
     }
     if (low.x > high.x) return {};
     // Half a texel rounds out to the texels that the edges touch; one more is room for the rasteriser's rounding.
@@ -96,6 +94,25 @@ ShadowMap::Texels ShadowMap::Covered(const Mat4& viewProjection, std::span<const
                           size);
     };
     return {{texel(low.x, -1), texel(low.y, -1)}, {texel(high.x, 2), texel(high.y, 2)}};
+}
+
+void ShadowMap::Merge(std::vector<Texels>& rectangles) {
+    std::erase_if(rectangles, [](const Texels& rectangle) { return rectangle.Empty(); });
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < rectangles.size(); ++i) {
+            for (std::size_t j = i + 1; j < rectangles.size();) {
+                if (!rectangles[i].Overlaps(rectangles[j])) {
+                    ++j;
+                    continue;
+                }
+                rectangles[i] = rectangles[i].Joined(rectangles[j]);
+                rectangles[j] = rectangles.back();
+                rectangles.pop_back();
+                joined = true;
+            }
+        }
+    }
 }
 
 namespace {
@@ -197,24 +214,30 @@ void ShadowMap::Render(const Light& sun, const Camera& camera, std::span<const D
         cachedFingerprint = fingerprint;
         ++staticRedraws;
         stats.staticShadowsRedrawn = true;
-        stale = Whole();
+        stale = {Whole()};
     }
     unsigned texture = statics.texture;
     if (!moving.empty()) {
         // The frame's map is the still one with the moving casters on top. Only where they were last time and where
-        // they are now can it differ from the still map, so only that much of it is copied afresh.
-        const Texels now = Covered(viewProjection, moving);
-        const Texels copied = now.Empty() ? stale : stale.Empty() ? now : stale.Joined(now);
+        // they are now can it differ from the still map, so only that much of it is copied afresh: a rectangle round
+        // each, or round each cluster of them, as they may stand far apart.
+        std::vector<Texels> now;
+        now.reserve(moving.size());
+        for (const DrawItem* caster : moving) now.push_back(Covered(viewProjection, *caster));
+        Merge(now);
+        std::vector<Texels> copied = now;
+        copied.insert(copied.end(), stale.begin(), stale.end());
+        Merge(copied);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, statics.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame.framebuffer);
-        if (!copied.Empty()) {
-            glBlitFramebuffer(copied.min.x, copied.min.y, copied.max.x, copied.max.y, copied.min.x, copied.min.y,
-                              copied.max.x, copied.max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        for (const Texels& part : copied) {
+            glBlitFramebuffer(part.min.x, part.min.y, part.max.x, part.max.y, part.min.x, part.min.y, part.max.x,
+                              part.max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
         pass.DrawDepth(viewProjection, moving, stats);
         texture = frame.texture;
-        stale = now;
+        stale = std::move(now);
     }
 
     lighting.shadows = true;

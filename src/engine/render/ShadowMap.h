@@ -44,12 +44,17 @@ private:
         glm::ivec2 max{0};
         bool Empty() const { return max.x <= min.x || max.y <= min.y; }
         Texels Joined(const Texels& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+        bool Overlaps(const Texels& other) const {
+            return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+        }
     };
 
     void Prepare(int resolution);
     Texels Whole() const;
-    /// The texels that the casters' boxes cover on the map.
-    Texels Covered(const Mat4& viewProjection, std::span<const DrawItem* const> casters) const;
+    /// The texels that a caster's box covers on the map.
+    Texels Covered(const Mat4& viewProjection, const DrawItem& caster) const;
+    /// Joins the rectangles that overlap or touch, until none do.
+    static void Merge(std::vector<Texels>& rectangles);
     void Make(Target& target);
     void Free(Target& target);
     /// Parts the casters into the still and the moving, and counts how long each has kept still.
@@ -65,8 +70,8 @@ private:
     float width = 0;
     std::size_t cachedFingerprint = 0;
     int staticRedraws = 0;
-    /// Where the frame's map may differ from the still one.
-    Texels stale;
+    /// Where the frame's map may differ from the still one: where the moving casters were drawn last.
+    std::vector<Texels> stale;
     std::vector<const DrawItem*> still;
     std::vector<const DrawItem*> moving;
     /// How an unskinned caster that is not static has been drawn lately.

@@ -88,6 +88,27 @@ TEST_F(GraphicsTest, StillShadowsAreKeptWhileMovingOnesFollow) {
     EXPECT_NEAR(Brightness(AtWorld(*camera, {2, 0, -0.1f})), open, 0.02f) << "where it was";
 }
 
+// Each mover's own patch of the map is renewed, so movers far apart leave no shadow behind them either.
+TEST_F(GraphicsTest, MoversFarApartLeaveNoShadowWhereTheyWere) {
+    const Ref<Camera> camera = AddCamera({0, 10, -8}, {0, 0, 0});
+    AddSun({0, -1, 0.05f});
+    AddBox({0, -0.05f, 0}, {30, 0.1f, 30}, colors::grey)->GetObject().SetStatic(true);
+    const Ref<MeshRenderer> left = AddBox({-5, 1.5f, 0}, Vec3(1), colors::white);
+    const Ref<MeshRenderer> right = AddBox({5, 1.5f, 0}, Vec3(1), colors::white);
+    Draw();
+    const float open = Brightness(AtWorld(*camera, {0, 0, -0.1f}));
+    for (float x : {3.f, 1.5f, 4.f}) {
+        const float was = left->GetTransform().Position().x;
+        left->GetTransform().SetPosition({-x, 1.5f, 0});
+        right->GetTransform().SetPosition({x, 1.5f, 0});
+        Draw();
+        for (float side : {-1.f, 1.f}) {
+            EXPECT_LT(Brightness(AtWorld(*camera, {side * x, 0, -0.1f})), open - 0.15f) << "at " << side * x;
+            EXPECT_NEAR(Brightness(AtWorld(*camera, {side * -was, 0, -0.1f})), open, 0.02f) << "where one was";
+        }
+    }
+}
+
 // As the camera follows the agent, the view's width in the sun's space wanders in its last digits; that alone does
 // not draw the still shadows anew.
 TEST_F(GraphicsTest, StillShadowsAreKeptWhileTheViewWandersByAHair) {
