@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -46,6 +47,16 @@ void Mesh::Clear() {
     submeshes.assign(1, {});
     bounds = {};
     MarkChanged();
+}
+
+bool Mesh::FollowsOneBoneEach() const {
+    Ready();
+    if (oneBoneVersion != version) {
+        oneBoneVersion = version;
+        oneBoneEach = !boneWeights.empty() &&
+                      std::ranges::all_of(boneWeights, [](const Vec4& weights) { return weights == Vec4(1, 0, 0, 0); });
+    }
+    return oneBoneEach;
 }
 
 void Mesh::CopyFrom(const Mesh& other) {

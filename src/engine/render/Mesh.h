@@ -36,6 +36,8 @@ public:
     /// Up to four bones for each corner, and their weights, for skinning.
     const std::vector<glm::ivec4>& BoneIndices() const { return Ready().boneIndices; }
     const std::vector<Vec4>& BoneWeights() const { return Ready().boneWeights; }
+    /// Whether the mesh is skinned and every corner follows one bone with its whole weight, as rigid parts do.
+    bool FollowsOneBoneEach() const;
 
     /// The other lists are dropped when their length no longer matches.
     void SetVertices(std::vector<Vec3> positions);
@@ -94,6 +96,9 @@ private:
     std::uint64_t version = 0;
 
     mutable std::function<void(Mesh&)> recipe;
+    /// The version for which `oneBoneEach` was worked out, and the answer.
+    mutable std::uint64_t oneBoneVersion = ~std::uint64_t{0};
+    mutable bool oneBoneEach = false;
     mutable unsigned array = 0;
     mutable unsigned vertexBuffer = 0;
     mutable unsigned indexBuffer = 0;

@@ -18,7 +18,8 @@ constexpr int transparentQueue = 2500;
 constexpr int shadowUnit = 7;
 
 unsigned VariantOf(const DrawItem& item) {
-    return item.bones ? Variant::skinned : Variant::plain;
+    if (!item.bones) return Variant::plain;
+    return Variant::skinned | (item.mesh->FollowsOneBoneEach() ? Variant::oneBone : 0u);
 }
 
 /// Adds the texture lookup only where a texture was given.

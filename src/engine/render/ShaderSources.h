@@ -54,8 +54,12 @@ void main() {
     vec4 local = vec4(aPosition, 1.0);
     vec3 normal = aNormal;
 #ifdef SKINNED
+#ifdef ONE_BONE
+    mat4 skin = uBones[int(aBones.x)];
+#else
     mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y
               + uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
+#endif
     local = skin * local;
     normal = mat3(skin) * normal;
 #endif

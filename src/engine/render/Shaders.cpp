@@ -56,6 +56,7 @@ std::vector<std::string> Defines(unsigned variant, const std::vector<std::string
     if (variant & Variant::shadowed) defines.emplace_back("SHADOWS");
     if (variant & Variant::textured) defines.emplace_back("TEXTURED");
     if (variant & Variant::soft) defines.emplace_back("SOFT_SHADOWS");
+    if (variant & Variant::oneBone) defines.emplace_back("ONE_BONE");
     for (const std::string& keyword : keywords) {
         // A keyword becomes a define, so it may hold only what a name may.
         if (!keyword.empty() && std::ranges::all_of(keyword, [](char c) {

@@ -68,6 +68,8 @@ inline constexpr unsigned shadowed = 4;
 inline constexpr unsigned textured = 8;
 /// With `shadowed`: the shadow's edge is blended over several texels.
 inline constexpr unsigned soft = 16;
+/// With `skinned`: every corner follows one bone alone, so the blend of four is skipped.
+inline constexpr unsigned oneBone = 32;
 } // namespace Variant
 
 /// The programs compiled so far, one for each shader, variant and set of keywords. Needs the Window's context.

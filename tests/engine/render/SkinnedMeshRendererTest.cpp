@@ -64,5 +64,27 @@ TEST_F(SkinnedMeshRendererTest, AnotherMeshBindsToTheSameBonesByName) {
     EXPECT_FALSE(RedAt({0, 0.5f, -0.1f}));
 }
 
+// Rigid parts follow one bone each and take a shorter way through the shader; corners shared between bones still
+// blend them.
+TEST_F(SkinnedMeshRendererTest, CornersSharedBetweenTwoBonesGoHalfWayWithEach) {
+    const Ref<SkinnedMeshRenderer> skin = Named("Figure").FindChild("Skin")->GetComponent<SkinnedMeshRenderer>();
+    EXPECT_TRUE(skin->SharedMesh()->FollowsOneBoneEach());
+    ASSERT_EQ(skin->Bones().size(), 2u);
+    ASSERT_EQ(skin->Bones()[1]->Name(), "Lower");
+    Ref<Mesh> shared = CreateAsset<Mesh>();
+    shared->CopyFrom(*skin->SharedMesh());
+    const std::size_t corners = shared->Vertices().size();
+    shared->SetBoneWeights(std::vector<glm::ivec4>(corners, {0, 1, 0, 0}),
+                           std::vector<Vec4>(corners, {0.5f, 0.5f, 0, 0}));
+    EXPECT_FALSE(shared->FollowsOneBoneEach());
+    skin->SetSharedMesh(shared);
+
+    Named("Figure").FindChild("Upper/Lower")->GetTransform().SetLocalPosition({2, -0.25f, 0});
+    Draw();
+    EXPECT_TRUE(RedAt({1, 0.5f, -0.1f})) << "half of the lower bone's step";
+    EXPECT_FALSE(RedAt({0, 0.5f, -0.1f}));
+    EXPECT_FALSE(RedAt({2, 0.5f, -0.1f}));
+}
+
 } // namespace
 } // namespace topfloor
