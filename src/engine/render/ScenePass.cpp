@@ -90,7 +90,10 @@ void ScenePass::Draw(const View& view, const Lighting& lighting, std::span<const
         const bool instancing = std::distance(at, end) >= minimumInstances;
         glStencilFunc(GL_ALWAYS, item.silhouette ? 1 : 0, 0xff);
         const ShaderInfo& shader = FindShader(item.material->ShaderName());
-        const bool shadowed = lighting.shadows && shader.lit;
+        // What lies wholly outside the shadow's box, such as the street far below, is lit as if unshadowed anyway.
+        const bool shadowed = lighting.shadows && shader.lit && std::any_of(at, end, [&](const DrawItem* copy) {
+                                  return InFrustum(lighting.shadowMatrix, copy->bounds);
+                              });
         const unsigned variant = SurfaceVariant(item) | (shadowed ? Variant::shadowed : 0u) |
                                  (shadowed && lighting.softShadows ? Variant::soft : 0u) |
                                  (instancing ? Variant::instanced : 0u);

@@ -131,6 +131,8 @@ float Sunlit(float facing) {
 
 vec3 Light() {
     float facing = vLight.w;
+    // A face turned from the sun has no sunlight to lose, so its shadow is not looked up.
+    if (facing <= 0.0) return vLight.rgb;
     return vLight.rgb + uSunColor * facing * Sunlit(facing);
 }
 
