@@ -47,8 +47,16 @@ public:
     /// Colliders that the query would leave out are passed over before any shape is tested.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return object &&
-               world.AnyCollider(*object, [&](const ColliderLink& link) { return Admits(link, mask, triggers); });
+        // The still boxes have been met already, by the grid.
+        return object && world.AnyCollider(*object, [&](const ColliderLink& link) {
+            return !link.inGrid && Admits(link, mask, triggers);
+        });
+    }
+
+    /// Where a still box of the grid meets the ray.
+    void Take(const StaticBoxes::Entry& entry) {
+        hits.push_back(MakeHit(*entry.link, origin + direction * entry.distance, entry.normal, entry.distance));
+        if (nearestOnly) m_closestHitFraction = std::min(m_closestHitFraction, entry.distance / length);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -118,6 +126,11 @@ std::vector<RaycastHit> CastRay(PhysicsWorld& world, Vec3 origin, Vec3 direction
     if (unit == Vec3{} || !(length > 0)) return {};
     world.Catch();
     RayCollector collector(world, origin, unit, length, mask, triggers, nearestOnly);
+    if (world.stillBoxes.Stale()) world.stillBoxes.Rebuild(world.colliders);
+    world.stillBoxes.Cast(origin, unit, length, [&](const StaticBoxes::Entry& entry) {
+        if (Admits(*entry.link, mask, triggers)) collector.Take(entry);
+        return nearestOnly ? collector.m_closestHitFraction * length : length;
+    });
     world.dynamics.rayTest(ToBullet(origin), ToBullet(origin + unit * length), collector);
     // Most rays meet one shape at most, and the sort would still take a buffer for them.
     if (collector.hits.size() > 1) std::ranges::stable_sort(collector.hits, {}, &RaycastHit::distance);

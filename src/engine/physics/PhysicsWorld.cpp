@@ -130,6 +130,7 @@ void PhysicsWorld::Add(ColliderLink& link) {
 }
 
 void PhysicsWorld::Remove(ColliderLink& link) {
+    stillBoxes.Touch(link);
     if (link.object && link.object->getBroadphaseHandle()) dynamics.removeCollisionObject(link.object.get());
     if (link.body) {
         std::erase(link.body->solids, &link);
@@ -211,6 +212,7 @@ void PhysicsWorld::BuildShape(ColliderLink& link) {
 }
 
 void PhysicsWorld::Place(ColliderLink& link) {
+    stillBoxes.Touch(link);
     link.pending = false;
     Collider& collider = *link.collider;
     if (link.object && link.object->getBroadphaseHandle()) dynamics.removeCollisionObject(link.object.get());
@@ -238,9 +240,11 @@ void PhysicsWorld::Place(ColliderLink& link) {
     link.lastPose = ToBullet(collider.ShapeMatrix());
     link.object->setWorldTransform(link.lastPose);
     dynamics.addCollisionObject(link.object.get());
+    stillBoxes.Touch(link);
 }
 
 void PhysicsWorld::Move(ColliderLink& link) {
+    stillBoxes.Touch(link);
     link.moved = false;
     const Collider& collider = *link.collider;
     // The scale read back from a turning object wobbles in its last bits, so only a real change of size counts.

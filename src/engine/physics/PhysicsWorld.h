@@ -15,6 +15,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/StaticBoxes.h"
 
 namespace topfloor {
 
@@ -58,6 +59,8 @@ struct ColliderLink {
     bool queued = false;
     /// It has been moved by its transform since it woke, so it meets static colliders.
     bool mobile = false;
+    /// Held in the world's grid of still boxes, which rays test by themselves.
+    bool inGrid = false;
     Vec3 builtScale{1};
 };
 
@@ -145,6 +148,7 @@ struct PhysicsWorld {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
     std::unique_ptr<btOverlapFilterCallback> filter;
+    StaticBoxes stillBoxes;
 
     // In the order of their waking, which all later work follows.
     std::vector<ColliderLink*> colliders;

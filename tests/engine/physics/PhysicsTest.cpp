@@ -1,3 +1,4 @@
+#include "engine/math/RandomSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -106,6 +107,100 @@ TEST_F(PhysicsWorldTest, ARayHitsTheNearestColliderAtTheRightPointAndNormal) {
 
 namespace topfloor {
 namespace {
+
+/// Still boxes are met by rays without the physics library's search; the same boxes carried by bodies are met by it.
+/// Both must agree, across boxes long and short, turned and not, from inside the field and from far outside it.
+TEST_F(PhysicsWorldTest, RaysMeetStillBoxesAsTheyMeetTheSameBoxesOnBodies) {
+    struct Box {
+        Vec3 at, size;
+        float turn;
+    };
+    RandomSource source(5);
+    std::vector<Box> boxes{{{20, 1, 0}, {0.2f, 2, 4}, 0},
+                           {{0, 1, 0}, {14, 2, 0.2f}, 0},
+                           {{3, 1, 4}, {0.2f, 2, 9}, 0},
+                           {{-4, 0.5f, 3}, {3, 1, 0.6f}, 30}};
+    for (int i = 0; i < 40; ++i) {
+        boxes.push_back({{source.Range(-9.f, 9.f), source.Range(0.2f, 1.5f), source.Range(-9.f, 9.f)},
+                         {source.Range(0.1f, 3.f), source.Range(0.2f, 2.f), source.Range(0.1f, 3.f)},
+                         i % 3 == 0 ? source.Range(0.f, 90.f) : 0.f});
+    }
+    const auto field = [&](bool onBodies) {
+        std::string yaml = "[";
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Box& box = boxes[i];
+            yaml += fmt::format("{{name: Box{}, at: [{}, {}, {}], turn: {}, {}BoxCollider: {{size: [{}, {}, {}]}}}},",
+                                i, box.at.x, box.at.y, box.at.z, box.turn,
+                                onBodies ? "Rigidbody: {isKinematic: true}, " : "", box.size.x, box.size.y, box.size.z);
+        }
+        LoadScene(yaml + "]");
+        Step();
+    };
+    // Each ray is aimed at a point well inside a box, so that no corner, which the library rounds, decides a hit.
+    std::vector<std::pair<Vec3, Vec3>> rays;
+    for (int i = 0; i < 400; ++i) {
+        const Box& box = boxes[static_cast<std::size_t>(source.Range(0, static_cast<int>(boxes.size()) - 1))];
+        const Vec3 from = i % 4 == 0
+                              ? source.OnUnitSphere() * 40.f
+                              : Vec3(source.Range(-12.f, 12.f), source.Range(0.f, 2.f), source.Range(-12.f, 12.f));
+        rays.emplace_back(from, box.at - from);
+    }
+    struct Seen {
+        std::string name;
+        float distance;
+        Vec3 normal;
+    };
+    const auto cast = [&](bool exact) {
+        std::vector<std::vector<Seen>> seen;
+        for (const auto& [from, way] : rays) {
+            auto& row = seen.emplace_back();
+            for (const RaycastHit& hit : Physics::RaycastAll(from, way, 60)) {
+                row.push_back({hit.collider->Name(), hit.distance, hit.normal});
+                if (!exact) continue;
+                // Exactly on the face: outside just before it, inside just after.
+                EXPECT_FALSE(hit.collider->ContainsPoint(hit.point + hit.normal * 1e-3f));
+                EXPECT_TRUE(hit.collider->ContainsPoint(hit.point - hit.normal * 1e-3f));
+            }
+            RaycastHit nearest;
+            EXPECT_EQ(Physics::Raycast(from, way, nearest, 60), !row.empty());
+            if (!row.empty()) {
+                EXPECT_EQ(nearest.collider->Name(), row.front().name);
+            }
+        }
+        return seen;
+    };
+    field(false);
+    const auto still = cast(true);
+    field(true);
+    const auto carried = cast(false);
+    int hits = 0;
+    for (std::size_t ray = 0; ray < rays.size(); ++ray) {
+        ASSERT_EQ(still[ray].size(), carried[ray].size()) << "ray " << ray;
+        const Vec3 way = Normalized(rays[ray].second);
+        for (std::size_t k = 0; k < still[ray].size(); ++k, ++hits) {
+            const Seen& hit = still[ray][k];
+            EXPECT_EQ(hit.name, carried[ray][k].name) << "ray " << ray;
+            // The library stops short of the face, by a few centimetres along its normal on a long ray; the grid meets
+            // it exactly.
+            const float squarely = std::abs(Dot(way, hit.normal));
+            EXPECT_NEAR(hit.distance * squarely, carried[ray][k].distance * squarely, 0.05f) << "ray " << ray;
+        }
+    }
+    EXPECT_GT(hits, 400);
+
+    // A box taken away, or moved, is no longer where it stood.
+    field(false);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({15, 1, 0}, axis::right, hit, 10));
+    EXPECT_EQ(hit.collider->Name(), "Box0");
+    EXPECT_NEAR(hit.distance, 4.9f, 1e-4f);
+    Named("Box0").SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({15, 1, 0}, axis::right, hit, 10));
+    Named("Box0").SetActive(true);
+    Get("Box0")->SetPosition({17, 1, 0});
+    ASSERT_TRUE(Physics::Raycast({15, 1, 0}, axis::right, hit, 10));
+    EXPECT_NEAR(hit.distance, 1.9f, 1e-4f);
+}
 
 TEST_F(PhysicsWorldTest, ContactsBeginGoOnAndEndOnceEach) {
     LoadScene(fmt::format(R"([{},
