@@ -130,14 +130,23 @@ private:
             static constexpr std::ptrdiff_t noMatch = std::numeric_limits<std::ptrdiff_t>::min();
             if (!component) return nullptr;
             thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> shifts;
-            const auto [known, added] = shifts.try_emplace(&typeid(*component), noMatch);
-            if (added) {
-                if (T* match = dynamic_cast<T*>(component)) {
-                    known->second = reinterpret_cast<const char*>(match) - reinterpret_cast<const char*>(component);
+            // Searches meet runs of one class, such as the many box colliders of a floor's walls, so the last
+            // answer is kept at hand.
+            thread_local const std::type_info* lastClass = nullptr;
+            thread_local std::ptrdiff_t lastShift = noMatch;
+            const std::type_info* type = &typeid(*component);
+            if (type != lastClass) {
+                const auto [known, added] = shifts.try_emplace(type, noMatch);
+                if (added) {
+                    if (T* match = dynamic_cast<T*>(component)) {
+                        known->second = reinterpret_cast<const char*>(match) - reinterpret_cast<const char*>(component);
+                    }
                 }
+                lastClass = type;
+                lastShift = known->second;
             }
-            if (known->second == noMatch) return nullptr;
-            return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known->second);
+            if (lastShift == noMatch) return nullptr;
+            return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + lastShift);
         }
     }
 
