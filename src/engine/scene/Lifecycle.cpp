@@ -206,6 +206,7 @@ void Lifecycle::DestroyNow(SceneObject& object) {
 
 void Lifecycle::DestroyNow(Component& component) {
     Retire(component);
+    component.object->kindsKnown = false;
     auto& siblings = component.object->components;
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     Use<Graveyard>().Bury(std::move(*place));

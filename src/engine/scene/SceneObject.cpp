@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/fields/ClassRegistry.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Graveyard.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Lifecycle.h"
@@ -98,9 +99,23 @@ bool SceneObject::Send(std::string_view handler, const HandlerArgument& argument
     return received;
 }
 
+void SceneObject::LearnKinds() const {
+    kinds.clear();
+    behaviours.clear();
+    for (const auto& component : components) {
+        if (Behaviour* behaviour = Cast<Behaviour>(component.get())) behaviours.push_back(behaviour);
+        const std::type_info& type = typeid(*component);
+        if (std::ranges::none_of(kinds, [&](Component* kind) { return typeid(*kind) == type; })) {
+            kinds.push_back(component.get());
+        }
+    }
+    kindsKnown = true;
+}
+
 Component& SceneObject::Attach(std::unique_ptr<Described> made) {
     std::unique_ptr<Component> component = Downcast<Component>(std::move(made));
     if (!component) throw std::invalid_argument("only a component can be added to an object");
+    kindsKnown = false;
     component->object = this;
     if (!IsAlive()) Graveyard::MarkDestroyed(*component);
 

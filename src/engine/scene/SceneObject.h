@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace topfloor {
 
+class Behaviour;
 class Component;
 class Scene;
 class Transform;
@@ -69,6 +71,7 @@ public:
     /// The first component that is a T, which may be a base class or an interface.
     template <class T>
     Ref<T> GetComponent() const {
+        if (!MayHold<T>()) return nullptr;
         for (const auto& component : components) {
             if (T* match = Cast<T>(component.get())) return match;
         }
@@ -150,8 +153,25 @@ private:
         }
     }
 
+    /// Whether any component may be a T. On an object of many components, such as a floor's walls with a collider
+    /// for each, one component of each class answers for all of its class.
+    template <class T>
+    bool MayHold() const {
+        if (components.size() < manyComponents) return true;
+        if (!kindsKnown) LearnKinds();
+        return std::ranges::any_of(kinds, [](Component* kind) { return Cast<T>(kind) != nullptr; });
+    }
+    void LearnKinds() const;
+
     template <class T>
     void Collect(std::vector<Ref<T>>& matches) const {
+        // Behaviours are sought most, by every contact report and every frame's updates, so their list is kept.
+        if constexpr (std::is_same_v<T, Behaviour>) {
+            if (!kindsKnown) LearnKinds();
+            for (Behaviour* behaviour : behaviours) matches.emplace_back(behaviour);
+            return;
+        }
+        if (!MayHold<T>()) return;
         for (const auto& component : components) {
             if (T* match = Cast<T>(component.get())) matches.emplace_back(match);
         }
@@ -170,8 +190,15 @@ private:
     Scene* scene = nullptr;
     SceneObject* parent = nullptr;
     Transform* transform = nullptr;
+    /// From this many components on, a search first asks whether any of their classes could match.
+    static constexpr std::size_t manyComponents = 12;
+
     /// The transform comes first.
     std::vector<std::unique_ptr<Component>> components;
+    /// One component of each class among them, and those that are behaviours, learnt again after each change.
+    mutable std::vector<Component*> kinds;
+    mutable std::vector<Behaviour*> behaviours;
+    mutable bool kindsKnown = false;
     std::vector<std::unique_ptr<SceneObject>> children;
     int layer = 0;
     bool activeSelf = true;

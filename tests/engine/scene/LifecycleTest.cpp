@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
@@ -157,6 +158,33 @@ TEST_F(Lifetime, LookUpsFindClassesInterfacesAndNames) {
     EXPECT_TRUE(FindObject("Lamp"));
     EXPECT_FALSE(FindObject("/Lamp"));
     EXPECT_FALSE(FindObject("Hidden"));
+}
+
+/// An object of many components answers look-ups from what it knows of their classes; adding or removing one must
+/// change the answers at once.
+TEST_F(Lifetime, LookUpsOnAnObjectOfManyComponentsFollowItsChanges) {
+    std::string yaml = "[{name: Walls, children: [{name: Lamp}]";
+    for (int i = 0; i < 20; ++i) yaml += fmt::format(", BoxCollider.{}: {{}}", i);
+    LoadScene(yaml + "}]");
+    SceneObject& walls = Named("Walls");
+    EXPECT_TRUE(walls.GetComponents<Behaviour>().empty());
+    EXPECT_FALSE(walls.GetComponent<Diarist>());
+    EXPECT_EQ(walls.GetComponents<Collider>().size(), 20u);
+
+    const Ref<Late> late = walls.AddComponent<Late>();
+    const Ref<Early> early = walls.AddComponent<Early>();
+    EXPECT_EQ(walls.GetComponent<Diarist>(), late);
+    EXPECT_THAT(walls.GetComponents<Behaviour>(), ElementsAre(late, early));
+    EXPECT_EQ(Named("Lamp").GetComponentInParent<Early>(), early);
+
+    Destroy(late);
+    Step();
+    EXPECT_EQ(walls.GetComponent<Diarist>(), early);
+    EXPECT_THAT(walls.GetComponents<INamed>(), ElementsAre(early));
+    Destroy(early);
+    Step();
+    EXPECT_TRUE(walls.GetComponents<Behaviour>().empty());
+    EXPECT_FALSE(walls.GetComponent<INamed>());
 }
 
 TEST_F(Lifetime, ALoadReplacesAllButWhatIsKept) {
