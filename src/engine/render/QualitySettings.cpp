@@ -10,12 +10,13 @@ struct Level {
     int shadowResolution;
     bool softShadows;
     float resolutionScale;
+    bool plainerMeshes;
 };
 
 constexpr std::array<Level, QualitySettings::levelCount> levels{{
-    {0, false, 0.75f},
-    {1024, false, 1.f},
-    {2048, true, 1.f},
+    {0, false, 0.5f, true},
+    {1024, false, 1.f, false},
+    {2048, true, 1.f, false},
 }};
 
 const Level& Current() {
@@ -34,6 +35,10 @@ int QualitySettings::ShadowResolution() {
 
 float QualitySettings::ResolutionScale() {
     return Current().resolutionScale;
+}
+
+bool QualitySettings::PlainerMeshes() {
+    return Current().plainerMeshes;
 }
 
 bool QualitySettings::SoftShadows() {

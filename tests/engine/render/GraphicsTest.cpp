@@ -66,6 +66,27 @@ TEST_F(GraphicsTest, ShadowDarkensTheFloorBelowABox) {
     EXPECT_NEAR(Brightness(AtWorld(*camera, {0, 0, -0.1f})), open, 0.02f) << "the lowest quality has no shadows";
 }
 
+TEST_F(GraphicsTest, TheLowestQualityDrawsAModelsPlainerMesh) {
+    AddCamera({0, 2, -5}, {0, 0, 0});
+    AddSun({0, -1, 0.3f});
+    const Ref<MeshRenderer> ball = AddBox({0, 0, 0}, Vec3(1), colors::white);
+    MeshBuilder builder;
+    builder.AddShape(Shape::Sphere, {}, Vec3(1), {.segments = 16});
+    const Ref<Mesh> full = builder.Build();
+    MeshBuilder plainer;
+    plainer.AddShape(Shape::Sphere, {}, Vec3(1), {.segments = 6});
+    full->SetPlainer(plainer.Build());
+    ball->GetComponent<MeshFilter>()->SetSharedMesh(full);
+    // Only the scene's own triangles are counted.
+    ball->SetShadowCasting(false);
+
+    Draw();
+    EXPECT_EQ(Use<Graphics>().LastFrame().triangles, full->TriangleCount());
+    QualitySettings::SetQualityLevel(0);
+    Draw();
+    EXPECT_EQ(Use<Graphics>().LastFrame().triangles, full->Plainer()->TriangleCount());
+}
+
 TEST_F(GraphicsTest, StillShadowsAreKeptWhileMovingOnesFollow) {
     const Ref<Camera> camera = AddCamera({0, 8, -6}, {0, 0, 0});
     AddSun({0, -1, 0.05f});
