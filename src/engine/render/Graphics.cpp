@@ -32,6 +32,7 @@ Lighting FrameLighting() {
     lighting.sky = Rgb(RenderSettings::AmbientSkyColor());
     lighting.equator = Rgb(RenderSettings::AmbientEquatorColor());
     lighting.ground = Rgb(RenderSettings::AmbientGroundColor());
+    lighting.fogAtCorners = QualitySettings::FogAtCorners();
     if (RenderSettings::Fog()) {
         const Color fog = RenderSettings::FogColor();
         lighting.fogColor = fog.ToVector();
@@ -178,13 +179,15 @@ void Graphics::DrawCamera(Camera& camera, RenderTexture* reduced) {
 }
 
 void Graphics::Upscale(RenderTexture& reduced, glm::ivec2 size) {
-    // A blit filters the picture straight into the window: cheaper than a textured quad through a shader, and nothing
-    // after it reads the window's depth or stencil.
+    // A blit stretches the picture straight into the window: cheaper than a textured quad through a shader, and
+    // nothing after it reads the window's depth or stencil. Where each of its pixels covers a whole block of the
+    // window's, it is copied to the block, which is cheaper again than filtering and keeps its edges sharp.
     reduced.Bind();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     const glm::ivec2 from = reduced.Size();
-    glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    const bool blocks = size % from == glm::ivec2(0);
+    glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, blocks ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);

@@ -11,12 +11,13 @@ struct Level {
     bool softShadows;
     float resolutionScale;
     bool plainerMeshes;
+    bool fogAtCorners;
 };
 
 constexpr std::array<Level, QualitySettings::levelCount> levels{{
-    {0, false, 0.5f, true},
-    {1024, false, 1.f, false},
-    {2048, true, 1.f, false},
+    {0, false, 0.5f, true, true},
+    {1024, false, 1.f, false, false},
+    {2048, true, 1.f, false, false},
 }};
 
 const Level& Current() {
@@ -39,6 +40,10 @@ float QualitySettings::ResolutionScale() {
 
 bool QualitySettings::PlainerMeshes() {
     return Current().plainerMeshes;
+}
+
+bool QualitySettings::FogAtCorners() {
+    return Current().fogAtCorners;
 }
 
 bool QualitySettings::SoftShadows() {

@@ -23,6 +23,9 @@ public:
     static float ResolutionScale();
     /// Whether models are drawn with their plainer meshes, of fewer corners (`Mesh::Plainer`).
     static bool PlainerMeshes();
+    /// Whether the fog is worked out at the corners of each face instead of at each pixel. It thickens a little over
+    /// a face that reaches far past the fog's start, such as the street's, which the lowest quality hides anyway.
+    static bool FogAtCorners();
 
 private:
     int level = levelCount - 1;

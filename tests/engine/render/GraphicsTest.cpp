@@ -218,6 +218,12 @@ TEST_F(GraphicsTest, FogTintsTheFarEndTowardsItsColour) {
     EXPECT_GT(litFar.b, 0.6f) << "the far box is mostly fog";
     EXPECT_LT(litNear.b, 0.2f);
     EXPECT_GT(litFar.b - litFar.r, 0.5f);
+
+    // The lowest quality works the fog out at the corners: much the same on faces as small as these.
+    QualitySettings::SetQualityLevel(0);
+    Draw();
+    EXPECT_NEAR(AtWorld(*camera, {0.6f, 1, 38}).b, litFar.b, 0.05f);
+    EXPECT_NEAR(AtWorld(*camera, {-0.6f, 1, 2.5f}).b, litNear.b, 0.05f);
 }
 
 TEST_F(GraphicsTest, CameraLeavesOutLayersOutsideItsCullingMask) {
