@@ -12,7 +12,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Shaders.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/scene/Transform.h"
 
@@ -33,6 +32,7 @@ Lighting FrameLighting() {
     lighting.sky = Rgb(RenderSettings::AmbientSkyColor());
     lighting.equator = Rgb(RenderSettings::AmbientEquatorColor());
     lighting.ground = Rgb(RenderSettings::AmbientGroundColor());
+    lighting.fogAtCorners = QualitySettings::FogAtCorners();
     if (RenderSettings::Fog()) {
         const Color fog = RenderSettings::FogColor();
         lighting.fogColor = fog.ToVector();
@@ -179,37 +179,20 @@ void Graphics::DrawCamera(Camera& camera, RenderTexture* reduced) {
 }
 
 void Graphics::Upscale(RenderTexture& reduced, glm::ivec2 size) {
-    if (!screenQuad) {
-        screenQuad = CreateAsset<Mesh>();
-        screenQuad->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
-        screenQuad->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-        screenQuad->SetTriangles({0, 1, 2, 0, 2, 3});
-    }
+    // A blit stretches the picture straight into the window: cheaper than a textured quad through a shader, and
+    // nothing after it reads the window's depth or stencil. Where each of its pixels covers a whole block of the
+    // window's, it is copied to the block, which is cheaper again than filtering and keeps its edges sharp.
+    reduced.Bind();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    const glm::ivec2 from = reduced.Size();
+    const bool blocks = size % from == glm::ivec2(0);
+    glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, blocks ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    GpuProgram& program = Use<Programs>().Get(FindShader("Unlit"), Variant::textured, {});
-    glUseProgram(program.Id());
-    const Mat4 identity{1};
-    glUniformMatrix4fv(program.Location("uViewProjection"), 1, GL_FALSE, &identity[0][0]);
-    glUniformMatrix4fv(program.Location("uWorld"), 1, GL_FALSE, &identity[0][0]);
-    glUniform4f(program.Location("_Color"), 1, 1, 1, 1);
-    glUniform1f(program.Location("_Flash"), 0);
-    for (const GpuProgram::Property& property : program.Properties()) {
-        if (property.name == "_MainTex") {
-            glActiveTexture(GL_TEXTURE0 + property.textureUnit);
-            glBindTexture(GL_TEXTURE_2D, reduced.Handle());
-        }
-    }
-    screenQuad->Bind();
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
-    ++current.drawCalls;
 }
 
 } // namespace topfloor

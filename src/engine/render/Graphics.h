@@ -95,7 +95,6 @@ private:
     std::uint64_t enablings = 0;
     std::vector<std::uint8_t> picture;
     Ref<RenderTexture> reducedTarget;
-    Ref<Mesh> screenQuad;
     bool keepPictures = false;
     bool drawing = true;
 };

@@ -59,6 +59,12 @@ public:
     /// The box round the vertices, in the mesh's own space.
     const topfloor::Bounds& Bounds() const { return Ready().bounds; }
 
+    /// A plainer mesh of the same figure, with fewer corners, that the lowest quality draws in this one's place; null
+    /// when there is none or this mesh has changed since it was given one.
+    const Mesh* Plainer() const;
+    /// Gives this mesh, as it is now, a plainer stand-in for drawing at the lowest quality.
+    void SetPlainer(Ref<Mesh> mesh);
+
     /// A count that goes up with every change, so that a drawing kept from before can tell whether it still holds.
     std::uint64_t Version() const { return Ready().version; }
 
@@ -94,6 +100,9 @@ private:
     std::vector<std::vector<int>> submeshes{{}};
     topfloor::Bounds bounds;
     std::uint64_t version = 0;
+    Ref<Mesh> plainer;
+    /// The version that the plainer mesh stands for.
+    std::uint64_t plainerVersion = 0;
 
     mutable std::function<void(Mesh&)> recipe;
     /// The version for which `oneBoneEach` was worked out, and the answer.

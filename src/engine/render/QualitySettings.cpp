@@ -10,12 +10,14 @@ struct Level {
     int shadowResolution;
     bool softShadows;
     float resolutionScale;
+    bool plainerMeshes;
+    bool fogAtCorners;
 };
 
 constexpr std::array<Level, QualitySettings::levelCount> levels{{
-    {0, false, 0.75f},
-    {1024, false, 1.f},
-    {2048, true, 1.f},
+    {0, false, 0.5f, true, true},
+    {1024, false, 1.f, false, false},
+    {2048, true, 1.f, false, false},
 }};
 
 const Level& Current() {
@@ -34,6 +36,14 @@ int QualitySettings::ShadowResolution() {
 
 float QualitySettings::ResolutionScale() {
     return Current().resolutionScale;
+}
+
+bool QualitySettings::PlainerMeshes() {
+    return Current().plainerMeshes;
+}
+
+bool QualitySettings::FogAtCorners() {
+    return Current().fogAtCorners;
 }
 
 bool QualitySettings::SoftShadows() {

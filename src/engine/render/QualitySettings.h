@@ -5,7 +5,8 @@
 namespace topfloor {
 
 /// How much the drawing may cost, from 0, the cheapest, to 2. The game chooses a level from a measured frame rate.
-/// Higher levels have shadows, then sharper and softer ones, and draw the scene at the window's full resolution.
+/// Higher levels have shadows, then sharper and softer ones, and draw the scene at the window's full resolution with
+/// the models' full detail.
 class QualitySettings : public Service {
 public:
     static constexpr int levelCount = 3;
@@ -20,6 +21,11 @@ public:
     static bool SoftShadows();
     /// The fraction of the window's width and height that the scene is drawn at; the interface is always sharp.
     static float ResolutionScale();
+    /// Whether models are drawn with their plainer meshes, of fewer corners (`Mesh::Plainer`).
+    static bool PlainerMeshes();
+    /// Whether the fog is worked out at the corners of each face instead of at each pixel. It thickens a little over
+    /// a face that reaches far past the fog's start, such as the street's, which the lowest quality hides anyway.
+    static bool FogAtCorners();
 
 private:
     int level = levelCount - 1;

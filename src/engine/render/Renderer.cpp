@@ -2,6 +2,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/QualitySettings.h"
 
 namespace topfloor {
 
@@ -69,11 +70,14 @@ void Renderer::CollectMesh(const Mesh& mesh, const Mat4& world, const std::vecto
                            std::vector<DrawItem>& items) const {
     if (mesh.Vertices().empty()) return;
     const Bounds bounds = mesh.Bounds().Transformed(world);
-    const int last = mesh.SubMeshCount() - 1;
+    // The plainer stand-in is only drawn: culling goes by the full mesh's box.
+    const Mesh* plainer = QualitySettings::PlainerMeshes() ? mesh.Plainer() : nullptr;
+    const Mesh& drawn = plainer ? *plainer : mesh;
+    const int last = drawn.SubMeshCount() - 1;
     for (std::size_t i = 0; i < materials.size(); ++i) {
         const Material* material = materials[i].Get();
         if (!material) continue;
-        items.push_back({.mesh = &mesh,
+        items.push_back({.mesh = &drawn,
                          .submesh = std::min(static_cast<int>(i), last),
                          .material = material,
                          .block = properties.IsEmpty() ? nullptr : &properties,

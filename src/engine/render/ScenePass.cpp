@@ -23,9 +23,9 @@ unsigned VariantOf(const DrawItem& item) {
 }
 
 /// Adds the texture lookup only where a texture was given.
-unsigned SurfaceVariant(const DrawItem& item) {
+unsigned SurfaceVariant(const DrawItem& item, const Lighting& lighting) {
     const bool textured = item.material->FindTexture("_MainTex") || (item.block && item.block->FindTexture("_MainTex"));
-    return VariantOf(item) | (textured ? Variant::textured : 0u);
+    return VariantOf(item) | (textured ? Variant::textured : 0u) | (lighting.fogAtCorners ? Variant::cornerFog : 0u);
 }
 
 bool EndsWith(std::string_view text, std::string_view end) {
@@ -94,7 +94,7 @@ void ScenePass::Draw(const View& view, const Lighting& lighting, std::span<const
         const bool shadowed = lighting.shadows && shader.lit && std::any_of(at, end, [&](const DrawItem* copy) {
                                   return InFrustum(lighting.shadowMatrix, copy->bounds);
                               });
-        const unsigned variant = SurfaceVariant(item) | (shadowed ? Variant::shadowed : 0u) |
+        const unsigned variant = SurfaceVariant(item, lighting) | (shadowed ? Variant::shadowed : 0u) |
                                  (shadowed && lighting.softShadows ? Variant::soft : 0u) |
                                  (instancing ? Variant::instanced : 0u);
         GpuProgram& program = Use<Programs>().Get(shader, variant, item.material->Keywords());
@@ -129,7 +129,7 @@ void ScenePass::Draw(const View& view, const Lighting& lighting, std::span<const
     for (auto at = firstTransparent; at != visible.end(); ++at) {
         const DrawItem& item = **at;
         const ShaderInfo& shader = FindShader(item.material->ShaderName());
-        GpuProgram& program = Use<Programs>().Get(shader, SurfaceVariant(item), item.material->Keywords());
+        GpuProgram& program = Use<Programs>().Get(shader, SurfaceVariant(item, lighting), item.material->Keywords());
         Bind(program, view, lighting);
         SetState(shader);
         SetProperties(program, item);

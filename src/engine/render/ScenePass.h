@@ -24,6 +24,8 @@ struct Lighting {
     Vec4 fog{0};
     bool shadows = false;
     bool softShadows = false;
+    /// The fog worked out at the corners (`Variant::cornerFog`).
+    bool fogAtCorners = false;
     Mat4 shadowMatrix{1};
     unsigned shadowTexture = 0;
     /// Strength, the size of a texel, the depth bias.

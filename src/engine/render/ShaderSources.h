@@ -6,6 +6,23 @@ namespace topfloor::source {
 
 // The built-in shaders' GLSL, without the version line and the keyword defines that the engine puts first.
 
+/// How much of a surface's own colour shows through the fog at a distance, in both stages.
+inline constexpr std::string_view fog = R"(
+uniform vec3 uCameraPosition;
+// Start, end, density, and the mode: 0 none, 1 linear, 2 exponential, 3 squared exponential.
+uniform vec4 uFog;
+
+float FogClear(vec3 world) {
+    float mode = uFog.w;
+    float distance = length(world - uCameraPosition);
+    float clear;
+    if (mode < 1.5) clear = (uFog.y - distance) / max(uFog.y - uFog.x, 0.0001);
+    else if (mode < 2.5) clear = exp(-uFog.z * distance);
+    else clear = exp(-(uFog.z * distance) * (uFog.z * distance));
+    return clamp(clear, 0.0, 1.0);
+}
+)";
+
 /// The one vertex stage: every shader takes corners the same way, skinned or instanced as the variant says. The sky's
 /// light and the sun's angle are worked out here, at the corners: every face is flat, so that its corners agree on
 /// them, and what is left to each pixel is its colour, its shadow and its fog.
@@ -37,6 +54,9 @@ out vec4 vColor;
 out vec4 vShadow;
 // The sky's light, and how squarely the sun falls on the face.
 out vec4 vLight;
+#ifdef CORNER_FOG
+out float vFogClear;
+#endif
 
 // The inverse transpose, which keeps normals upright on unevenly scaled boxes, up to a length that does not matter:
 // the cofactors, turned round where the world is mirrored.
@@ -76,11 +96,15 @@ void main() {
     vLight = vec4(Ambient(normal), max(dot(normal, uSunDirection), 0.0));
     vUV = aUV;
     vShadow = uShadowMatrix * position;
+#ifdef CORNER_FOG
+    vFogClear = uFog.w < 0.5 ? 1.0 : FogClear(position.xyz);
+#endif
     gl_Position = uViewProjection * position;
 }
 )";
 
-/// What every fragment stage starts with: the sun and its shadow, from what the corners worked out, and the fog.
+/// What every fragment stage starts with, after the fog's piece: the sun and its shadow, from what the corners worked
+/// out, and the fog.
 inline constexpr std::string_view lighting = R"(
 in vec3 vWorld;
 in vec2 vUV;
@@ -88,12 +112,12 @@ in vec4 vColor;
 in vec4 vShadow;
 in vec4 vLight;
 out vec4 fragColor;
+#ifdef CORNER_FOG
+in float vFogClear;
+#endif
 
-uniform vec3 uCameraPosition;
 uniform vec3 uSunColor;
 uniform vec4 uFogColor;
-// Start, end, density, and the mode: 0 none, 1 linear, 2 exponential, 3 squared exponential.
-uniform vec4 uFog;
 #ifdef SHADOWS
 uniform highp sampler2DShadow uShadowMap;
 // Strength, the size of one texel, and the depth bias.
@@ -136,15 +160,14 @@ vec3 Light() {
     return vLight.rgb + uSunColor * facing * Sunlit(facing);
 }
 
+// Worked out at each pixel, or at the corners where nothing reaches far past the fog's start (CORNER_FOG).
 vec3 Fog(vec3 color) {
-    float mode = uFog.w;
-    if (mode < 0.5) return color;
-    float distance = length(vWorld - uCameraPosition);
-    float clear;
-    if (mode < 1.5) clear = (uFog.y - distance) / max(uFog.y - uFog.x, 0.0001);
-    else if (mode < 2.5) clear = exp(-uFog.z * distance);
-    else clear = exp(-(uFog.z * distance) * (uFog.z * distance));
-    return mix(uFogColor.rgb, color, clamp(clear, 0.0, 1.0));
+#ifdef CORNER_FOG
+    return mix(uFogColor.rgb, color, vFogClear);
+#else
+    if (uFog.w < 0.5) return color;
+    return mix(uFogColor.rgb, color, FogClear(vWorld));
+#endif
 }
 )";
 

@@ -57,6 +57,7 @@ std::vector<std::string> Defines(unsigned variant, const std::vector<std::string
     if (variant & Variant::textured) defines.emplace_back("TEXTURED");
     if (variant & Variant::soft) defines.emplace_back("SOFT_SHADOWS");
     if (variant & Variant::oneBone) defines.emplace_back("ONE_BONE");
+    if (variant & Variant::cornerFog) defines.emplace_back("CORNER_FOG");
     for (const std::string& keyword : keywords) {
         // A keyword becomes a define, so it may hold only what a name may.
         if (!keyword.empty() && std::ranges::all_of(keyword, [](char c) {
@@ -78,9 +79,10 @@ const ShaderInfo& FindShader(std::string_view name) {
 
 GpuProgram::GpuProgram(std::string_view vertex, std::string_view fragment, const std::vector<std::string>& defines) {
     const std::string header = Header(defines);
-    const unsigned vertexStage = Compile(GL_VERTEX_SHADER, header + std::string(vertex));
+    const std::string common = header + std::string(source::fog);
+    const unsigned vertexStage = Compile(GL_VERTEX_SHADER, common + std::string(vertex));
     const unsigned fragmentStage =
-        Compile(GL_FRAGMENT_SHADER, header + std::string(source::lighting) + std::string(fragment));
+        Compile(GL_FRAGMENT_SHADER, common + std::string(source::lighting) + std::string(fragment));
     id = glCreateProgram();
     glAttachShader(id, vertexStage);
     glAttachShader(id, fragmentStage);

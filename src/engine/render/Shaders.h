@@ -70,6 +70,8 @@ inline constexpr unsigned textured = 8;
 inline constexpr unsigned soft = 16;
 /// With `skinned`: every corner follows one bone alone, so the blend of four is skipped.
 inline constexpr unsigned oneBone = 32;
+/// The fog is worked out at the corners and blended across the faces, instead of at each pixel.
+inline constexpr unsigned cornerFog = 64;
 } // namespace Variant
 
 /// The programs compiled so far, one for each shader, variant and set of keywords. Needs the Window's context.

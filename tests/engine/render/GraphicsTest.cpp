@@ -66,6 +66,27 @@ TEST_F(GraphicsTest, ShadowDarkensTheFloorBelowABox) {
     EXPECT_NEAR(Brightness(AtWorld(*camera, {0, 0, -0.1f})), open, 0.02f) << "the lowest quality has no shadows";
 }
 
+TEST_F(GraphicsTest, TheLowestQualityDrawsAModelsPlainerMesh) {
+    AddCamera({0, 2, -5}, {0, 0, 0});
+    AddSun({0, -1, 0.3f});
+    const Ref<MeshRenderer> ball = AddBox({0, 0, 0}, Vec3(1), colors::white);
+    MeshBuilder builder;
+    builder.AddShape(Shape::Sphere, {}, Vec3(1), {.segments = 16});
+    const Ref<Mesh> full = builder.Build();
+    MeshBuilder plainer;
+    plainer.AddShape(Shape::Sphere, {}, Vec3(1), {.segments = 6});
+    full->SetPlainer(plainer.Build());
+    ball->GetComponent<MeshFilter>()->SetSharedMesh(full);
+    // Only the scene's own triangles are counted.
+    ball->SetShadowCasting(false);
+
+    Draw();
+    EXPECT_EQ(Use<Graphics>().LastFrame().triangles, full->TriangleCount());
+    QualitySettings::SetQualityLevel(0);
+    Draw();
+    EXPECT_EQ(Use<Graphics>().LastFrame().triangles, full->Plainer()->TriangleCount());
+}
+
 TEST_F(GraphicsTest, StillShadowsAreKeptWhileMovingOnesFollow) {
     const Ref<Camera> camera = AddCamera({0, 8, -6}, {0, 0, 0});
     AddSun({0, -1, 0.05f});
@@ -197,6 +218,12 @@ TEST_F(GraphicsTest, FogTintsTheFarEndTowardsItsColour) {
     EXPECT_GT(litFar.b, 0.6f) << "the far box is mostly fog";
     EXPECT_LT(litNear.b, 0.2f);
     EXPECT_GT(litFar.b - litFar.r, 0.5f);
+
+    // The lowest quality works the fog out at the corners: much the same on faces as small as these.
+    QualitySettings::SetQualityLevel(0);
+    Draw();
+    EXPECT_NEAR(AtWorld(*camera, {0.6f, 1, 38}).b, litFar.b, 0.05f);
+    EXPECT_NEAR(AtWorld(*camera, {-0.6f, 1, 2.5f}).b, litNear.b, 0.05f);
 }
 
 TEST_F(GraphicsTest, CameraLeavesOutLayersOutsideItsCullingMask) {

@@ -62,6 +62,32 @@ TEST_F(MeshBuilderTest, PartsThatNameBonesMakeASkinnedMesh) {
     EXPECT_EQ(LoadAsset<Model>("test/arm")->GetMesh(), mesh) << "made once, then shared";
 }
 
+TEST_F(MeshBuilderTest, AModelOfRoundOrBevelledPartsHasAPlainerMeshWithTheSameBones) {
+    Write("models/test/figure.yaml", R"(
+        parts:
+          - {shape: Capsule, at: [0, 0.5, 0], size: [0.3, 1, 0.3], bone: Body, segments: 16}
+          - {shape: RoundedBox, at: [0, 1.2, 0], size: 0.4, bone: Head, bevel: 0.1}
+          - {shape: Sphere, at: [0.3, 0.6, 0], size: 0.1, bone: Hand, segments: 6}
+    )");
+    Write("models/test/crate.yaml", "parts: [{shape: Box, size: 1}, {shape: Wedge, at: [0, 1, 0], size: 1}]");
+    LoadScene("[{name: Figure, MeshFilter: {mesh: test/figure}}, {name: Crate, MeshFilter: {mesh: test/crate}}]");
+    const Ref<Mesh> full = Get<MeshFilter>("Figure")->SharedMesh();
+    ASSERT_TRUE(full);
+    const Mesh* plain = full->Plainer();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_LT(plain->TriangleCount() * 2, full->TriangleCount());
+    EXPECT_EQ(plain->BoneNames(), full->BoneNames());
+    EXPECT_TRUE(plain->FollowsOneBoneEach());
+    // The figure keeps its place and size: the round parts' corners lie on the full ones' circles.
+    EXPECT_LT(Length(plain->Bounds().min - full->Bounds().min), 0.03f);
+    EXPECT_LT(Length(plain->Bounds().max - full->Bounds().max), 0.03f);
+
+    EXPECT_EQ(Get<MeshFilter>("Crate")->SharedMesh()->Plainer(), nullptr) << "nothing to make plainer";
+
+    full->SetColors(std::vector<Color>(full->Vertices().size(), colors::red));
+    EXPECT_EQ(full->Plainer(), nullptr) << "a changed mesh is drawn as it is";
+}
+
 TEST_F(MeshBuilderTest, ADeferredMeshIsMadeOnceWhenFirstReadOrChanged) {
     int made = 0;
     const auto recipe = [&made](Mesh& mesh) {
