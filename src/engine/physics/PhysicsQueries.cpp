@@ -126,12 +126,15 @@ std::vector<RaycastHit> CastRay(PhysicsWorld& world, Vec3 origin, Vec3 direction
     if (unit == Vec3{} || !(length > 0)) return {};
     world.Catch();
     RayCollector collector(world, origin, unit, length, mask, triggers, nearestOnly);
-    if (world.stillBoxes.Stale()) world.stillBoxes.Rebuild(world.colliders);
+    world.stillBoxes.Refresh(world.colliders);
     world.stillBoxes.Cast(origin, unit, length, [&](const StaticBoxes::Entry& entry) {
         if (Admits(*entry.link, mask, triggers)) collector.Take(entry);
         return nearestOnly ? collector.m_closestHitFraction * length : length;
     });
-    world.dynamics.rayTest(ToBullet(origin), ToBullet(origin + unit * length), collector);
+    // Rays that only walls stop, such as the guards' sight, often have nothing else to meet.
+    if (world.stillBoxes.OthersOn(mask)) {
+        world.dynamics.rayTest(ToBullet(origin), ToBullet(origin + unit * length), collector);
+    }
     // Most rays meet one shape at most, and the sort would still take a buffer for them.
     if (collector.hits.size() > 1) std::ranges::stable_sort(collector.hits, {}, &RaycastHit::distance);
     return std::move(collector.hits);

@@ -43,6 +43,7 @@ Vec3 PointVelocity(const ColliderLink& link, const btVector3& point) {
 
 void PhysicsWorld::Step(float seconds) {
     Catch();
+    stillBoxes.Step(colliders);
     lastStep = seconds;
     for (BodyLink* link : bodies) {
         btRigidBody& rigid = *link->rigid;

@@ -130,7 +130,7 @@ void PhysicsWorld::Add(ColliderLink& link) {
 }
 
 void PhysicsWorld::Remove(ColliderLink& link) {
-    stillBoxes.Touch(link);
+    stillBoxes.Changed(link);
     if (link.object && link.object->getBroadphaseHandle()) dynamics.removeCollisionObject(link.object.get());
     if (link.body) {
         std::erase(link.body->solids, &link);
@@ -212,7 +212,7 @@ void PhysicsWorld::BuildShape(ColliderLink& link) {
 }
 
 void PhysicsWorld::Place(ColliderLink& link) {
-    stillBoxes.Touch(link);
+    stillBoxes.Changed(link);
     link.pending = false;
     Collider& collider = *link.collider;
     if (link.object && link.object->getBroadphaseHandle()) dynamics.removeCollisionObject(link.object.get());
@@ -240,7 +240,7 @@ void PhysicsWorld::Place(ColliderLink& link) {
     link.lastPose = ToBullet(collider.ShapeMatrix());
     link.object->setWorldTransform(link.lastPose);
     dynamics.addCollisionObject(link.object.get());
-    stillBoxes.Touch(link);
+    stillBoxes.Changed(link);
 }
 
 void PhysicsWorld::Move(ColliderLink& link) {
@@ -264,6 +264,7 @@ void PhysicsWorld::Move(ColliderLink& link) {
         return;
     }
     link.object->setWorldTransform(pose);
+    link.movedAt = stillBoxes.Steps();
     if (!link.body && !std::exchange(link.mobile, true)) Refilter(*link.object);
     if (link.object->getBroadphaseHandle()) dynamics.updateSingleAabb(link.object.get());
 }
@@ -402,6 +403,7 @@ void PhysicsWorld::Catch() {
     }
     for (ColliderLink* link : touched) {
         if (!std::exchange(link->refilter, false)) continue;
+        stillBoxes.Relayered();
         if (link->object) Refilter(*link->object);
         if (link->inBody && link->body->rigid) Refilter(*link->body->rigid);
     }

@@ -61,6 +61,8 @@ struct ColliderLink {
     bool mobile = false;
     /// Held in the world's grid of still boxes, which rays test by themselves.
     bool inGrid = false;
+    /// The world's step at which it last moved.
+    std::uint64_t movedAt = 0;
     Vec3 builtScale{1};
 };
 

@@ -11,17 +11,44 @@ constexpr float reach = 1e-3f;
 
 } // namespace
 
-bool StaticBoxes::Fits(const ColliderLink& link) {
-    return link.object && !link.body && !link.mobile && !link.pending &&
-           link.collider->GetKind() == Collider::Kind::Box && link.object->getBroadphaseHandle();
+bool StaticBoxes::Fits(const ColliderLink& link) const {
+    return link.object && !link.body && !link.pending && link.collider->GetKind() == Collider::Kind::Box &&
+           link.object->getBroadphaseHandle() && (!link.mobile || steps - link.movedAt >= stillSteps);
 }
 
 void StaticBoxes::Touch(const ColliderLink& link) {
     if (link.inGrid || Fits(link)) stale = true;
 }
 
+void StaticBoxes::Changed(const ColliderLink& link) {
+    Touch(link);
+    othersStale = true;
+}
+
+void StaticBoxes::Step(const std::vector<ColliderLink*>& colliders) {
+    // Now and then, boxes that moved and have kept still since, such as a lift's walls once it has come, join.
+    if (++steps % stillSteps != 0) return;
+    if (std::ranges::any_of(colliders, [&](const ColliderLink* link) { return !link->inGrid && Fits(*link); })) {
+        stale = true;
+    }
+}
+
+void StaticBoxes::Refresh(const std::vector<ColliderLink*>& colliders) {
+    if (stale) Rebuild(colliders);
+    if (othersStale) LearnOthers(colliders);
+}
+
+void StaticBoxes::LearnOthers(const std::vector<ColliderLink*>& colliders) {
+    othersStale = false;
+    otherLayers = {};
+    for (const ColliderLink* link : colliders) {
+        if (!link->inGrid) otherLayers = otherLayers | LayerMask::Only(link->collider->GetObject().Layer());
+    }
+}
+
 void StaticBoxes::Rebuild(const std::vector<ColliderLink*>& colliders) {
     stale = false;
+    othersStale = true;
     boxes.clear();
     btVector3 lowest(INFINITY, INFINITY, INFINITY), highest(-INFINITY, -INFINITY, -INFINITY);
     std::vector<std::pair<btVector3, btVector3>> extents;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <btBulletCollisionCommon.h>
 
 #include "engine/math/Vector.h"
+#include "engine/scene/Layers.h"
 
 namespace topfloor {
 
@@ -23,14 +25,24 @@ public:
         Vec3 normal;
     };
 
-    /// Whether the grid would hold a collider as it now stands.
-    static bool Fits(const ColliderLink& link);
+    /// Whether the grid would hold a collider as it now stands: a box of its own, on no body, that has never moved or
+    /// has kept still for a while.
+    bool Fits(const ColliderLink& link) const;
+    /// Counts the world's steps, by which a box that has moved is known to have kept still.
+    void Step(const std::vector<ColliderLink*>& colliders);
+    std::uint64_t Steps() const { return steps; }
 
-    /// Builds the grid anew from the colliders that fit, and marks each as held.
-    void Rebuild(const std::vector<ColliderLink*>& colliders);
-    /// A change to this collider asks for a new grid before the next ray, if the grid holds it or would.
+    /// A move of this collider asks for a new grid before the next ray, if the grid holds it or would.
     void Touch(const ColliderLink& link);
-    bool Stale() const { return stale; }
+    /// So does a collider that comes or goes; and it, or one that changes its layer, asks for the layers outside the
+    /// grid to be learnt again.
+    void Changed(const ColliderLink& link);
+    void Relayered() { othersStale = true; }
+    /// Brings the grid and the layers outside it up to date with the world's colliders.
+    void Refresh(const std::vector<ColliderLink*>& colliders);
+    /// Whether any collider outside the grid lies on one of these layers, so that the library's search can find
+    /// something there at all.
+    bool OthersOn(LayerMask mask) const { return (mask & otherLayers).bits != 0; }
 
     /// Calls `take(entry)` for each box that the ray, of unit `direction`, enters within `length`, and that it does
     /// not start inside, nearest cell first. `take` answers the length that still counts: the search gives up on
@@ -45,6 +57,9 @@ private:
         btVector3 half;
     };
 
+    /// Builds the grid anew from the colliders that fit, and marks each as held.
+    void Rebuild(const std::vector<ColliderLink*>& colliders);
+    void LearnOthers(const std::vector<ColliderLink*>& colliders);
     /// Where the ray enters the box, if it does within `length` from outside.
     static bool Enter(const Box& box, Vec3 origin, Vec3 direction, float length, Entry& entry);
     int ColumnOf(float x) const;
@@ -52,6 +67,8 @@ private:
 
     /// The cells' side, in metres: a few walls each on a floor of 0.6 metre cells.
     static constexpr float cellSize = 2;
+    /// How many steps a box that has moved must keep still to join the grid, and how often that is looked at.
+    static constexpr std::uint64_t stillSteps = 50;
 
     std::vector<Box> boxes;
     /// For each cell, row by row, where its list starts in `members`; one more than there are cells.
@@ -62,7 +79,10 @@ private:
     unsigned query = 0;
     float left = 0, near = 0, bottom = 0, top = 0;
     int columns = 0, rows = 0;
+    std::uint64_t steps = 0;
+    LayerMask otherLayers = LayerMask::All();
     bool stale = true;
+    bool othersStale = true;
 };
 
 template <typename Take>

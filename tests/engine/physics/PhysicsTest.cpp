@@ -200,6 +200,22 @@ TEST_F(PhysicsWorldTest, RaysMeetStillBoxesAsTheyMeetTheSameBoxesOnBodies) {
     Get("Box0")->SetPosition({17, 1, 0});
     ASSERT_TRUE(Physics::Raycast({15, 1, 0}, axis::right, hit, 10));
     EXPECT_NEAR(hit.distance, 1.9f, 1e-4f);
+    // Kept still for a while, it joins the grid where it now stands, and leaves it again when it moves.
+    Play(1.5f);
+    ASSERT_TRUE(Physics::Raycast({15, 1, 0}, axis::right, hit, 10, LayerMask::Only("Default")));
+    EXPECT_NEAR(hit.distance, 1.9f, 1e-4f);
+    Get("Box0")->SetPosition({18, 1, 0});
+    ASSERT_TRUE(Physics::Raycast({15, 1, 0}, axis::right, hit, 10));
+    EXPECT_NEAR(hit.distance, 2.9f, 1e-4f);
+    // Once only still boxes remain, rays leave the library alone; something else that comes is met again.
+    Play(1.5f);
+    ASSERT_TRUE(Physics::Raycast({15, 1, 0}, axis::right, hit, 10));
+    const Ref<SceneObject> ball = SceneObject::Create("Ball");
+    ball->GetTransform().SetPosition({16, 1, 0});
+    ball->AddComponent<SphereCollider>([](SphereCollider& sphere) { sphere.SetRadius(0.3f); });
+    ASSERT_TRUE(Physics::Raycast({15, 1, 0}, axis::right, hit, 10));
+    EXPECT_EQ(hit.collider->Name(), "Ball");
+    EXPECT_NEAR(hit.distance, 0.7f, 5e-3f);
 }
 
 TEST_F(PhysicsWorldTest, ContactsBeginGoOnAndEndOnceEach) {
