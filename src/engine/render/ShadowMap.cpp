@@ -27,6 +27,10 @@ constexpr int framesToKeepStill = 30;
 /// How much narrower than the shadow's box the view may become before the box is made narrower to fit it.
 constexpr float widthSlack = 0.05f;
 
+/// How far beyond a caster's own texels its shadow may be read: the soft edge's taps lie a texel and a half out, and
+/// each blends the texels next to it.
+constexpr float texelsRead = 3;
+
 void Combine(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
 }
@@ -130,6 +134,19 @@ std::size_t ShapeAndPlace(const DrawItem& item) {
     return seed;
 }
 
+/// Whether a caster's shadow may fall anywhere that the camera sees. Its box in the sun's space, drawn out away from
+/// the sun as far as `deepest` and widened by `margin`, holds every surface point that it can shadow; when that misses
+/// the camera's view, drawing the caster changes no pixel that shows.
+bool ShadowMayShow(const DrawItem& caster, const Mat4& toLight, const Mat4& fromLightToView, float deepest,
+                   float margin) {
+    Bounds swept = caster.bounds.Transformed(toLight);
+    if (swept.IsEmpty()) return false;
+    swept.max.z = std::max(swept.max.z, deepest);
+    swept.min -= Vec3(margin, margin, 0);
+    swept.max += Vec3(margin, margin, 0);
+    return InFrustum(fromLightToView, swept);
+}
+
 } // namespace
 
 void ShadowMap::Sort(std::span<const DrawItem> items) {
@@ -216,6 +233,24 @@ void ShadowMap::Render(const Light& sun, const Camera& camera, std::span<const D
         stats.staticShadowsRedrawn = true;
         stale = {Whole()};
     }
+    // Of the moving casters, only those whose shadow may show are drawn. One left out whose patch was drawn last frame
+    // still has that patch copied clean below, as `stale` keeps it.
+    // A shadow that shows falls on a surface that the camera draws inside the shadow's box, so it reaches no further
+    // from the sun than the farthest of those (the floor under the view, not the ground beneath the view's far end).
+    const Mat4 cameraViewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    float deepest = box.min.z;
+    for (const DrawItem& item : items) {
+        if (!camera.CullingMask().Includes(item.layer) || !InFrustum(cameraViewProjection, item.bounds) ||
+            !InFrustum(viewProjection, item.bounds))
+            continue;
+        deepest = std::max(deepest, item.bounds.Transformed(toLight).max.z);
+    }
+    deepest = std::min(deepest, box.max.z);
+    const Mat4 fromLightToView = cameraViewProjection * Compose({}, rotation, Vec3(1));
+    const float margin = texelsRead * (box.max.x - box.min.x) / static_cast<float>(size);
+    std::erase_if(moving, [&](const DrawItem* caster) {
+        return !ShadowMayShow(*caster, toLight, fromLightToView, deepest, margin);
+    });
     unsigned texture = statics.texture;
     if (!moving.empty()) {
         // The frame's map is the still one with the moving casters on top. Only where they were last time and where
