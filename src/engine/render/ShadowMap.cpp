@@ -134,16 +134,28 @@ std::size_t ShapeAndPlace(const DrawItem& item) {
     return seed;
 }
 
-/// Whether a caster's shadow may fall anywhere that the camera sees. Its box in the sun's space, drawn out away from
-/// the sun as far as `deepest` and widened by `margin`, holds every surface point that it can shadow; when that misses
-/// the camera's view, drawing the caster changes no pixel that shows.
-bool ShadowMayShow(const DrawItem& caster, const Mat4& toLight, const Mat4& fromLightToView, float deepest,
-                   float margin) {
+/// Whether a caster's shadow may fall on anything that the camera sees. A shadow that shows falls on a surface that the
+/// camera draws, within the box of one of `receivers` (those surfaces' boxes in the sun's space) that lies behind the
+/// caster as seen from the sun. So the caster's box in the sun's space, drawn out away from the sun as far as the
+/// deepest of those and widened by `margin`, holds every point that it can shadow; when it misses the camera's view,
+/// drawing the caster changes no pixel that shows.
+bool ShadowMayShow(const DrawItem& caster, const Mat4& toLight, std::span<const Bounds> receivers,
+                   const Mat4& fromLightToView, float margin) {
     Bounds swept = caster.bounds.Transformed(toLight);
     if (swept.IsEmpty()) return false;
-    swept.max.z = std::max(swept.max.z, deepest);
     swept.min -= Vec3(margin, margin, 0);
     swept.max += Vec3(margin, margin, 0);
+    bool falls = false;
+    float deepest = swept.max.z;
+    for (const Bounds& receiver : receivers) {
+        if (receiver.max.z < swept.min.z || receiver.max.x < swept.min.x || receiver.min.x > swept.max.x ||
+            receiver.max.y < swept.min.y || receiver.min.y > swept.max.y)
+            continue;
+        falls = true;
+        deepest = std::max(deepest, receiver.max.z);
+    }
+    if (!falls) return false;
+    swept.max.z = deepest;
     return InFrustum(fromLightToView, swept);
 }
 
@@ -233,23 +245,23 @@ void ShadowMap::Render(const Light& sun, const Camera& camera, std::span<const D
         stats.staticShadowsRedrawn = true;
         stale = {Whole()};
     }
-    // Of the moving casters, only those whose shadow may show are drawn. One left out whose patch was drawn last frame
-    // still has that patch copied clean below, as `stale` keeps it.
-    // A shadow that shows falls on a surface that the camera draws inside the shadow's box, so it reaches no further
-    // from the sun than the farthest of those (the floor under the view, not the ground beneath the view's far end).
+    // Of the moving casters, only those whose shadow may fall on what the camera draws inside the shadow's box are
+    // drawn. One left out whose patch was drawn last frame still has that patch copied clean below, as `stale` keeps
+    // it.
     const Mat4 cameraViewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-    float deepest = box.min.z;
+    receivers.clear();
     for (const DrawItem& item : items) {
         if (!camera.CullingMask().Includes(item.layer) || !InFrustum(cameraViewProjection, item.bounds) ||
             !InFrustum(viewProjection, item.bounds))
             continue;
-        deepest = std::max(deepest, item.bounds.Transformed(toLight).max.z);
+        Bounds seenFromSun = item.bounds.Transformed(toLight);
+        seenFromSun.max.z = std::min(seenFromSun.max.z, box.max.z);
+        receivers.push_back(seenFromSun);
     }
-    deepest = std::min(deepest, box.max.z);
     const Mat4 fromLightToView = cameraViewProjection * Compose({}, rotation, Vec3(1));
     const float margin = texelsRead * (box.max.x - box.min.x) / static_cast<float>(size);
     std::erase_if(moving, [&](const DrawItem* caster) {
-        return !ShadowMayShow(*caster, toLight, fromLightToView, deepest, margin);
+        return !ShadowMayShow(*caster, toLight, receivers, fromLightToView, margin);
     });
     unsigned texture = statics.texture;
     if (!moving.empty()) {
