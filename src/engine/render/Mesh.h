@@ -59,6 +59,15 @@ public:
     /// The box round the vertices, in the mesh's own space.
     const topfloor::Bounds& Bounds() const { return Ready().bounds; }
 
+    /// A plainer mesh on the same bones that casts this one's shadow in its place, as long as this one is not changed;
+    /// without one, the mesh casts its own.
+    void SetShadowCaster(Ref<Mesh> plainer) { Ready().caster = std::move(plainer); }
+    /// The mesh drawn into the shadow map for this one.
+    const Mesh& ShadowCaster() const {
+        const Mesh& self = Ready();
+        return self.caster ? *self.caster : self;
+    }
+
     /// A count that goes up with every change, so that a drawing kept from before can tell whether it still holds.
     std::uint64_t Version() const { return Ready().version; }
 
@@ -82,6 +91,7 @@ private:
     void MarkChanged() {
         stale = true;
         ++version;
+        caster = nullptr;
     }
 
     std::vector<Vec3> vertices;
@@ -94,6 +104,7 @@ private:
     std::vector<std::vector<int>> submeshes{{}};
     topfloor::Bounds bounds;
     std::uint64_t version = 0;
+    Ref<Mesh> caster;
 
     mutable std::function<void(Mesh&)> recipe;
     /// The version for which `oneBoneEach` was worked out, and the answer.
