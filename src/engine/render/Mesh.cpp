@@ -49,17 +49,6 @@ void Mesh::Clear() {
     MarkChanged();
 }
 
-const Mesh* Mesh::Plainer() const {
-    Ready();
-    return plainerVersion == version ? plainer.Get() : nullptr;
-}
-
-void Mesh::SetPlainer(Ref<Mesh> mesh) {
-    Ready();
-    plainer = std::move(mesh);
-    plainerVersion = version;
-}
-
 bool Mesh::FollowsOneBoneEach() const {
     Ready();
     if (oneBoneVersion != version) {

@@ -61,9 +61,17 @@ public:
 
     /// A plainer mesh of the same figure, with fewer corners, that the lowest quality draws in this one's place; null
     /// when there is none or this mesh has changed since it was given one.
-    const Mesh* Plainer() const;
+    const Mesh* Plainer() const { return Ready().plainer.Get(); }
     /// Gives this mesh, as it is now, a plainer stand-in for drawing at the lowest quality.
-    void SetPlainer(Ref<Mesh> mesh);
+    void SetPlainer(Ref<Mesh> mesh) { Ready().plainer = std::move(mesh); }
+    /// A plainer mesh on the same bones that casts this one's shadow in its place, as long as this one is not changed;
+    /// without one, the mesh casts its own.
+    void SetShadowCaster(Ref<Mesh> plainer) { Ready().caster = std::move(plainer); }
+    /// The mesh drawn into the shadow map for this one.
+    const Mesh& ShadowCaster() const {
+        const Mesh& self = Ready();
+        return self.caster ? *self.caster : self;
+    }
 
     /// A count that goes up with every change, so that a drawing kept from before can tell whether it still holds.
     std::uint64_t Version() const { return Ready().version; }
@@ -88,6 +96,8 @@ private:
     void MarkChanged() {
         stale = true;
         ++version;
+        caster = nullptr;
+        plainer = nullptr;
     }
 
     std::vector<Vec3> vertices;
@@ -100,9 +110,8 @@ private:
     std::vector<std::vector<int>> submeshes{{}};
     topfloor::Bounds bounds;
     std::uint64_t version = 0;
+    Ref<Mesh> caster;
     Ref<Mesh> plainer;
-    /// The version that the plainer mesh stands for.
-    std::uint64_t plainerVersion = 0;
 
     mutable std::function<void(Mesh&)> recipe;
     /// The version for which `oneBoneEach` was worked out, and the answer.

@@ -1,6 +1,8 @@
 #include "engine/render/MeshBuilder.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace topfloor {
 namespace {
@@ -206,6 +208,31 @@ void MeshBuilder::Build(Mesh& mesh) const {
     mesh.SetUVs(uvs);
     if (skinned) mesh.SetBoneWeights(bones, std::vector<Vec4>(bones.size(), Vec4(1, 0, 0, 0)));
     mesh.SetTriangles(triangles);
+}
+
+void MeshBuilder::BuildCaster(Mesh& mesh) const {
+    std::map<std::tuple<float, float, float, int>, int> shared;
+    std::vector<Vec3> corners;
+    std::vector<glm::ivec4> cornerBones;
+    std::vector<int> welded;
+    std::vector<int> index(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const Vec3 at = positions[i];
+        const auto [found, added] =
+            shared.try_emplace({at.x, at.y, at.z, bones[i].x}, static_cast<int>(corners.size()));
+        if (added) {
+            corners.push_back(at);
+            cornerBones.push_back(bones[i]);
+        }
+        index[i] = found->second;
+    }
+    welded.reserve(triangles.size());
+    for (int corner : triangles) welded.push_back(index[static_cast<std::size_t>(corner)]);
+    mesh.Clear();
+    const std::size_t count = corners.size();
+    mesh.SetVertices(std::move(corners));
+    if (skinned) mesh.SetBoneWeights(std::move(cornerBones), std::vector<Vec4>(count, Vec4(1, 0, 0, 0)));
+    mesh.SetTriangles(std::move(welded));
 }
 
 Ref<Mesh> MeshBuilder::Build() const {

@@ -45,6 +45,8 @@ public:
     /// Fills `mesh`, replacing what it had. Bones are given to the mesh only when some shape named one.
     void Build(Mesh& mesh) const;
     Ref<Mesh> Build() const;
+    /// Fills `mesh` for casting shadows alone: positions and bones, with the corners that share both made one.
+    void BuildCaster(Mesh& mesh) const;
 
 private:
     using Polygon = std::vector<Vec3>;

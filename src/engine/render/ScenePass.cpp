@@ -151,10 +151,15 @@ void ScenePass::DrawDepth(const Mat4& viewProjection, std::span<const DrawItem* 
     glDisable(GL_CULL_FACE);
     const View view{viewProjection, {}, LayerMask::All()};
     const Lighting none;
-    visible.clear();
+    // Each caster casts with its mesh's plainer caster, where it has one.
+    plain.clear();
     for (const DrawItem* item : casters) {
-        if (InFrustum(viewProjection, item->bounds)) visible.push_back(item);
+        if (!InFrustum(viewProjection, item->bounds)) continue;
+        plain.push_back(*item);
+        if (item->mesh->SubMeshCount() == 1) plain.back().mesh = &item->mesh->ShadowCaster();
     }
+    visible.clear();
+    for (const DrawItem& item : plain) visible.push_back(&item);
     // The nearest depth is kept whatever the order, so the copies of one shape are brought together to go in one call.
     std::ranges::stable_sort(visible, [](const DrawItem* a, const DrawItem* b) {
         if (a->mesh != b->mesh) return a->mesh < b->mesh;

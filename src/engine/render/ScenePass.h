@@ -75,6 +75,8 @@ private:
 
     Texture white;
     std::vector<const DrawItem*> visible;
+    /// The shadow casters of a depth pass, each with the mesh that it casts with.
+    std::vector<DrawItem> plain;
     const GpuProgram* current = nullptr;
     unsigned instanceBuffer = 0;
 };

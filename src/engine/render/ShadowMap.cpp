@@ -1,5 +1,6 @@
 #include "engine/render/ShadowMap.h"
 
+#include <array>
 #include <functional>
 
 #include <GLES3/gl3.h>
@@ -26,6 +27,10 @@ constexpr float stepsAcross = 8;
 constexpr int framesToKeepStill = 30;
 /// How much narrower than the shadow's box the view may become before the box is made narrower to fit it.
 constexpr float widthSlack = 0.05f;
+
+/// How far beyond a caster's own texels its shadow may be read: the soft edge's taps lie a texel and a half out, and
+/// each blends the texels next to it.
+constexpr float texelsRead = 3;
 
 void Combine(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
@@ -130,6 +135,63 @@ std::size_t ShapeAndPlace(const DrawItem& item) {
     return seed;
 }
 
+/// The six planes of a clip volume, each facing inwards.
+std::array<Vec4, 6> PlanesOf(const Mat4& viewProjection) {
+    const Mat4 t = glm::transpose(viewProjection);
+    return {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+}
+
+/// Whether the box from `low` to `high`, moved along `along` by anything from `first` to `last`, may pass through the
+/// volume within `planes`: it is out when all of it lies outside one plane.
+bool SweepMayMeet(const std::array<Vec4, 6>& planes, Vec3 low, Vec3 high, Vec3 along, float first, float last) {
+    for (const Vec4& plane : planes) {
+        const Vec3 normal(plane);
+        const Vec3 far{normal.x >= 0 ? high.x : low.x, normal.y >= 0 ? high.y : low.y, normal.z >= 0 ? high.z : low.z};
+        const float toward = Dot(normal, along);
+        if (Dot(normal, far) + plane.w + std::max(first * toward, last * toward) < 0) return false;
+    }
+    return true;
+}
+
+/// Whether a caster's shadow may fall on anything that the camera sees. A shadow that shows falls on a surface that
+/// the camera draws, inside the box of one of `receivers`, at a point that the caster's box, grown by `margin` and
+/// moved along the sun's light `along`, passes through. So for each receiver, the box round the stretch of that
+/// sweep that meets it, cut to the receiver's box, holds every point of it that the caster can shadow; when none of
+/// these meets the camera's view, or the stretch itself misses it (the sweep ends at the depth `farSide`), drawing the
+/// caster changes no pixel that shows.
+bool ShadowMayShow(const DrawItem& caster, Vec3 along, float farSide, std::span<const Bounds> receivers,
+                   const Mat4& cameraView, const std::array<Vec4, 6>& viewPlanes, float margin) {
+    if (caster.bounds.IsEmpty()) return false;
+    const Vec3 low = caster.bounds.min - Vec3(margin), high = caster.bounds.max + Vec3(margin);
+    // Nothing beyond the shadow box's far side is shadowed, and the depth along the light is the distance along it.
+    const Vec3 nearest{along.x >= 0 ? low.x : high.x, along.y >= 0 ? low.y : high.y, along.z >= 0 ? low.z : high.z};
+    const float furthest = farSide - Dot(nearest, along);
+    for (const Bounds& receiver : receivers) {
+        // How far along the light the moved box overlaps the receiver's box, axis by axis.
+        float first = 0, last = furthest;
+        for (int axis = 0; axis < 3 && first <= last; ++axis) {
+            const float step = along[axis];
+            if (step == 0) {
+                if (low[axis] > receiver.max[axis] || high[axis] < receiver.min[axis]) last = -1;
+                continue;
+            }
+            const float a = (receiver.min[axis] - high[axis]) / step, b = (receiver.max[axis] - low[axis]) / step;
+            first = std::max(first, std::min(a, b));
+            last = std::min(last, std::max(a, b));
+        }
+        if (first > last) continue;
+        Bounds met;
+        for (int axis = 0; axis < 3; ++axis) {
+            met.min[axis] =
+                std::max(receiver.min[axis], std::min(low[axis] + first * along[axis], low[axis] + last * along[axis]));
+            met.max[axis] = std::min(receiver.max[axis],
+                                     std::max(high[axis] + first * along[axis], high[axis] + last * along[axis]));
+        }
+        if (InFrustum(cameraView, met) && SweepMayMeet(viewPlanes, low, high, along, first, last)) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void ShadowMap::Sort(std::span<const DrawItem> items) {
@@ -216,6 +278,22 @@ void ShadowMap::Render(const Light& sun, const Camera& camera, std::span<const D
         stats.staticShadowsRedrawn = true;
         stale = {Whole()};
     }
+    // Of the moving casters, only those whose shadow may fall on what the camera draws inside the shadow's box are
+    // drawn. One left out whose patch was drawn last frame still has that patch copied clean below, as `stale` keeps
+    // it.
+    const Mat4 cameraViewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    receivers.clear();
+    for (const DrawItem& item : items) {
+        if (camera.CullingMask().Includes(item.layer) && InFrustum(cameraViewProjection, item.bounds) &&
+            InFrustum(viewProjection, item.bounds))
+            receivers.push_back(item.bounds);
+    }
+    const Vec3 along = rotation * Vec3(0, 0, 1);
+    const float margin = texelsRead * (box.max.x - box.min.x) / static_cast<float>(size);
+    const std::array<Vec4, 6> viewPlanes = PlanesOf(cameraViewProjection);
+    std::erase_if(moving, [&](const DrawItem* caster) {
+        return !ShadowMayShow(*caster, along, box.max.z, receivers, cameraViewProjection, viewPlanes, margin);
+    });
     unsigned texture = statics.texture;
     if (!moving.empty()) {
         // The frame's map is the still one with the moving casters on top. Only where they were last time and where

@@ -74,6 +74,8 @@ private:
     std::vector<Texels> stale;
     std::vector<const DrawItem*> still;
     std::vector<const DrawItem*> moving;
+    /// The boxes of what the camera draws within the shadow's box.
+    std::vector<Bounds> receivers;
     /// How an unskinned caster that is not static has been drawn lately.
     struct Keeping {
         /// Its shape and place.

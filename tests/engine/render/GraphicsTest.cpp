@@ -130,6 +130,36 @@ TEST_F(GraphicsTest, MoversFarApartLeaveNoShadowWhereTheyWere) {
     }
 }
 
+// A mover is drawn into the map only when its shadow may fall where the camera sees, wherever the mover itself is; one
+// left out after its shadow showed leaves none behind.
+TEST_F(GraphicsTest, OnlyMoversWhoseShadowMayShowAreDrawn) {
+    const Ref<Camera> camera = AddCamera({0, 10, -2}, {0, 0, 0});
+    AddSun({1, -1, 0});
+    AddBox({0, -0.05f, 0}, {40, 0.1f, 40}, colors::grey)->GetObject().SetStatic(true);
+    // High up beside the camera, out of its view, with its shadow on the floor in the middle of it.
+    const Ref<MeshRenderer> above = AddBox({-12, 10, 0}, Vec3(1), colors::white);
+    // As high, with its shadow behind the camera.
+    AddBox({-12, 10, -14}, Vec3(1), colors::white);
+    const Ref<MeshRenderer> inView = AddBox({2, 1.5f, 2}, Vec3(1), colors::white);
+    Draw();
+    const auto seen = [&](Vec3 point) {
+        const Vec3 onScreen = camera->WorldToViewportPoint(point);
+        return onScreen.x > 0 && onScreen.x < 1 && onScreen.y > 0 && onScreen.y < 1 && onScreen.z > 0;
+    };
+    ASSERT_FALSE(seen({-12, 10, 0}));
+    ASSERT_FALSE(seen({-2, 0, -14}));
+    const float open = Brightness(AtWorld(*camera, {1, 0, -1}));
+    EXPECT_LT(Brightness(AtWorld(*camera, {-2, 0, 0})), open - 0.1f) << "the shadow of the one above";
+    EXPECT_LT(Brightness(AtWorld(*camera, {3.5f, 0, 2})), open - 0.1f) << "the shadow of the one in view";
+    EXPECT_EQ(Use<Graphics>().LastFrame().shadowCasters, 3) << "the floor, the one above and the one in view";
+
+    above->GetTransform().SetPosition({-12, 10, -12});
+    Draw();
+    EXPECT_EQ(Use<Graphics>().LastFrame().shadowCasters, 1) << "the one in view";
+    EXPECT_NEAR(Brightness(AtWorld(*camera, {-2, 0, 0})), open, 0.02f) << "where the shadow above was";
+    EXPECT_LT(Brightness(AtWorld(*camera, {3.5f, 0, 2})), open - 0.1f);
+}
+
 // As the camera follows the agent, the view's width in the sun's space wanders in its last digits; that alone does
 // not draw the still shadows anew.
 TEST_F(GraphicsTest, StillShadowsAreKeptWhileTheViewWandersByAHair) {

@@ -88,6 +88,46 @@ TEST_F(MeshBuilderTest, AModelOfRoundOrBevelledPartsHasAPlainerMeshWithTheSameBo
     EXPECT_EQ(full->Plainer(), nullptr) << "a changed mesh is drawn as it is";
 }
 
+// A model casts its shadow with a plainer mesh: rounded boxes as boxes, round parts with fewer sides, and neither the
+// parts too small to show nor those within a larger part on the same bone.
+TEST_F(MeshBuilderTest, AModelCastsWithAPlainerMeshOnTheSameBones) {
+    Write("models/test/figure.yaml", R"(
+        parts:
+          - {shape: RoundedBox, at: [0, 1, 0], size: [0.4, 0.6, 0.3], bone: Chest, bevel: 0.08}
+          - {shape: Box, at: [0, 1, 0.11], size: [0.1, 0.2, 0.02], bone: Chest}
+          - {shape: Box, at: [0, 1, 0.11], size: [0.1, 0.2, 0.02], bone: Head}
+          - {shape: Capsule, at: [0.3, 0.5, 0], size: [0.12, 0.5, 0.12], bone: Arm, segments: 16}
+          - {shape: Sphere, at: [-0.3, 0.5, 0], size: 0.02, bone: Chest}
+    )");
+    const Ref<Mesh> mesh = LoadAsset<Model>("test/figure")->GetMesh();
+    const Mesh& caster = mesh->ShadowCaster();
+    ASSERT_NE(&caster, mesh.Get());
+    EXPECT_EQ(caster.BoneNames(), mesh->BoneNames());
+    EXPECT_LT(caster.TriangleCount() * 4, mesh->TriangleCount());
+    const auto cornersOn = [&](int bone) {
+        std::vector<Vec3> corners;
+        for (std::size_t i = 0; i < caster.Vertices().size(); ++i) {
+            if (caster.BoneIndices()[i].x == bone) corners.push_back(caster.Vertices()[i]);
+        }
+        return corners;
+    };
+    // The chest is a box of eight shared corners through the middles of its bevels, so that it never shadows its own
+    // surface; it holds the badge on its own bone, but not the one on the head's; the speck is left out.
+    EXPECT_EQ(cornersOn(0).size(), 8u);
+    EXPECT_EQ(cornersOn(1).size(), 8u);
+    for (Vec3 corner : cornersOn(0)) EXPECT_NEAR(std::abs(corner.x), 0.16f, 1e-5f);
+    const std::vector<Vec3> arm = cornersOn(2);
+    EXPECT_GT(arm.size(), 8u);
+    EXPECT_LT(arm.size(), 40u) << "fewer sides";
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_GE(caster.Bounds().min[axis], mesh->Bounds().min[axis] - 1e-5f) << "within the model's own box";
+        EXPECT_LE(caster.Bounds().max[axis], mesh->Bounds().max[axis] + 1e-5f);
+    }
+
+    mesh->SetColors({});
+    EXPECT_EQ(&mesh->ShadowCaster(), mesh.Get()) << "a changed mesh casts itself";
+}
+
 TEST_F(MeshBuilderTest, ADeferredMeshIsMadeOnceWhenFirstReadOrChanged) {
     int made = 0;
     const auto recipe = [&made](Mesh& mesh) {
