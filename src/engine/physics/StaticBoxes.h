@@ -75,8 +75,8 @@ private:
     std::vector<int> firstMember;
     std::vector<int> members;
     /// The query that last tested each box, so that one spanning several cells is tested once.
-    std::vector<unsigned> testedBy;
-    unsigned query = 0;
+    std::vector<std::uint64_t> testedBy;
+    std::uint64_t query = 0;
     float left = 0, near = 0, bottom = 0, top = 0;
     int columns = 0, rows = 0;
     std::uint64_t steps = 0;
