@@ -34,18 +34,20 @@ std::vector<int> NumberBones(const std::vector<ModelPart>& parts, std::vector<st
 /// The fewest sides that a round shape keeps at the lowest quality.
 constexpr int plainSegments = 6;
 
+bool IsRound(Shape shape) {
+    return shape == Shape::Cylinder || shape == Shape::Cone || shape == Shape::Sphere || shape == Shape::Capsule;
+}
+
+void AddPart(MeshBuilder& builder, const ModelPart& part, int bone) {
+    builder.AddShape(part.shape, {part.at, part.turn, part.color, bone}, part.size,
+                     {part.segments, part.bevel, part.taper});
+}
+
 /// The part as the lowest quality draws it: a round shape with half its sides, but no fewer than six, and a rounded
 /// box square. The figure keeps its size, its colours and its bones.
 ModelPart Drawn(ModelPart part) {
-    switch (part.shape) {
-        case Shape::RoundedBox: part.shape = Shape::Box; break;
-        case Shape::Cylinder:
-        case Shape::Cone:
-        case Shape::Sphere:
-        case Shape::Capsule: part.segments = std::min(part.segments, std::max(plainSegments, part.segments / 2)); break;
-        case Shape::Box:
-        case Shape::Wedge: break;
-    }
+    if (part.shape == Shape::RoundedBox) part.shape = Shape::Box;
+    if (IsRound(part.shape)) part.segments = std::min(part.segments, std::max(plainSegments, part.segments / 2));
     return part;
 }
 
@@ -54,17 +56,9 @@ void Lay(const std::vector<ModelPart>& parts, Mesh& mesh) {
     std::vector<std::string> boneNames;
     const std::vector<int> bones = NumberBones(parts, boneNames);
     MeshBuilder builder;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const ModelPart& part = parts[i];
-        builder.AddShape(part.shape, {part.at, part.turn, part.color, bones[i]}, part.size,
-                         {part.segments, part.bevel, part.taper});
-    }
+    for (std::size_t i = 0; i < parts.size(); ++i) AddPart(builder, parts[i], bones[i]);
     builder.Build(mesh);
     mesh.SetBoneNames(std::move(boneNames));
-}
-
-bool IsRound(Shape shape) {
-    return shape == Shape::Cylinder || shape == Shape::Cone || shape == Shape::Sphere || shape == Shape::Capsule;
 }
 
 /// A part as it casts, never reaching outside the part itself, which would then shadow its own surface: a rounded box
@@ -147,11 +141,7 @@ void LayCaster(const std::vector<ModelPart>& parts, Mesh& made) {
     // In the model's own order, so that the mesh comes out the same whatever the sizes.
     std::ranges::sort(kept);
     MeshBuilder builder;
-    for (std::size_t i : kept) {
-        const ModelPart plain = Casting(parts[i]);
-        builder.AddShape(plain.shape, {plain.at, plain.turn, plain.color, bones[i]}, plain.size,
-                         {plain.segments, plain.bevel, plain.taper});
-    }
+    for (std::size_t i : kept) AddPart(builder, Casting(parts[i]), bones[i]);
     builder.BuildCaster(made);
     made.SetBoneNames(std::move(names));
 }

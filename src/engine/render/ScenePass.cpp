@@ -34,12 +34,16 @@ bool EndsWith(std::string_view text, std::string_view end) {
 
 } // namespace
 
-bool InFrustum(const Mat4& m, const Bounds& bounds) {
+std::array<Vec4, 6> ClipPlanes(const Mat4& viewProjection) {
+    // Each row combination is a plane of the clip volume.
+    const glm::mat4 t = glm::transpose(viewProjection);
+    return {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+}
+
+bool InFrustum(const Mat4& viewProjection, const Bounds& bounds) {
     if (bounds.IsEmpty()) return false;
-    // Each row combination is a plane of the clip volume; the box is out when its nearest corner lies outside one.
-    const glm::mat4 t = glm::transpose(m);
-    const Vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-    for (const Vec4& plane : planes) {
+    // The box is out when its nearest corner lies outside one plane.
+    for (const Vec4& plane : ClipPlanes(viewProjection)) {
         const Vec3 far{plane.x >= 0 ? bounds.max.x : bounds.min.x, plane.y >= 0 ? bounds.max.y : bounds.min.y,
                        plane.z >= 0 ? bounds.max.z : bounds.min.z};
         if (Dot(Vec3(plane), far) + plane.w < 0) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/render/Graphics.h"
@@ -39,6 +40,8 @@ struct View {
     LayerMask mask = LayerMask::All();
 };
 
+/// The six planes of the clip volume of `viewProjection`, each facing inwards.
+std::array<Vec4, 6> ClipPlanes(const Mat4& viewProjection);
 /// Whether a box in world space may show in the clip space of `viewProjection`.
 bool InFrustum(const Mat4& viewProjection, const Bounds& bounds);
 

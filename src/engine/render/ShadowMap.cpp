@@ -135,12 +135,6 @@ std::size_t ShapeAndPlace(const DrawItem& item) {
     return seed;
 }
 
-/// The six planes of a clip volume, each facing inwards.
-std::array<Vec4, 6> PlanesOf(const Mat4& viewProjection) {
-    const Mat4 t = glm::transpose(viewProjection);
-    return {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-}
-
 /// Whether the box from `low` to `high`, moved along `along` by anything from `first` to `last`, may pass through the
 /// volume within `planes`: it is out when all of it lies outside one plane.
 bool SweepMayMeet(const std::array<Vec4, 6>& planes, Vec3 low, Vec3 high, Vec3 along, float first, float last) {
@@ -290,7 +284,7 @@ void ShadowMap::Render(const Light& sun, const Camera& camera, std::span<const D
     }
     const Vec3 along = rotation * Vec3(0, 0, 1);
     const float margin = texelsRead * (box.max.x - box.min.x) / static_cast<float>(size);
-    const std::array<Vec4, 6> viewPlanes = PlanesOf(cameraViewProjection);
+    const std::array<Vec4, 6> viewPlanes = ClipPlanes(cameraViewProjection);
     std::erase_if(moving, [&](const DrawItem* caster) {
         return !ShadowMayShow(*caster, along, box.max.z, receivers, cameraViewProjection, viewPlanes, margin);
     });
