@@ -16,6 +16,10 @@ constexpr std::ptrdiff_t minimumInstances = 3;
 /// From this queue on, surfaces are see-through and drawn back to front.
 constexpr int transparentQueue = 2500;
 constexpr int shadowUnit = 7;
+/// A driver that draws on the processor begins on the pixels only once it is handed the calls queued so far. Handing
+/// them over every few calls lets its threads fill pixels while the rest of the frame is still being submitted,
+/// instead of after it.
+constexpr int callsPerFlush = 8;
 
 unsigned VariantOf(const DrawItem& item) {
     if (!item.bones) return Variant::plain;
@@ -235,7 +239,7 @@ void ScenePass::SubmitInstances(std::span<const DrawItem* const> run, Graphics::
     glVertexAttribDivisor(attribute::instanceColor, 1);
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset),
                             static_cast<GLsizei>(instances.size()));
-    ++stats.drawCalls;
+    Counted(stats);
     stats.triangles += count / 3 * static_cast<int>(instances.size());
 }
 
@@ -315,8 +319,15 @@ void ScenePass::Submit(GpuProgram& program, const DrawItem& item, Graphics::Stat
     if (count == 0) return;
     item.mesh->Bind();
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
-    ++stats.drawCalls;
+    Counted(stats);
     stats.triangles += count / 3;
+}
+
+void ScenePass::Counted(Graphics::Statistics& stats) {
+    ++stats.drawCalls;
+    if (++unflushed < callsPerFlush) return;
+    unflushed = 0;
+    glFlush();
 }
 
 } // namespace topfloor

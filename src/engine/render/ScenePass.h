@@ -53,8 +53,8 @@ public:
     ScenePass(const ScenePass&) = delete;
     ScenePass& operator=(const ScenePass&) = delete;
 
-    /// Draws what the view sees into the bound target: opaque surfaces front to back by material, the silhouettes
-    /// of hidden figures, then see-through surfaces back to front.
+    /// Draws what the view sees into the bound target: opaque surfaces grouped by material, the silhouettes of
+    /// hidden figures, then see-through surfaces back to front.
     void Draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items, Graphics::Statistics& stats);
     /// Whether an item throws a shadow: see-through surfaces never do.
     static bool CastsShadow(const DrawItem& item);
@@ -71,6 +71,8 @@ private:
     /// Whether `other` casts the same shadow shape as `first`, so that both can go in one call.
     static bool CastsAlike(const DrawItem& first, const DrawItem& other);
     void SubmitInstances(std::span<const DrawItem* const> run, Graphics::Statistics& stats);
+    /// Counts a draw call, and hands the driver what is queued every few calls.
+    void Counted(Graphics::Statistics& stats);
     using Visible = std::vector<const DrawItem*>::iterator;
     /// Draws the copies from `at` up to `end` in one instanced call when `instancing`, else the first alone, and
     /// gives where the next draw begins.
@@ -82,6 +84,8 @@ private:
     std::vector<DrawItem> plain;
     const GpuProgram* current = nullptr;
     unsigned instanceBuffer = 0;
+    /// Draw calls since the driver was last handed its queue.
+    int unflushed = 0;
 };
 
 } // namespace topfloor

@@ -1,5 +1,6 @@
 #include "engine/render/StaticBatching.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -22,8 +23,16 @@ struct Key {
     bool operator<(const Key& other) const { return Tie() < other.Tie(); }
 };
 
+/// A static mesh waiting to join its batch.
+struct Part {
+    const Mesh* mesh;
+    Mat4 world;
+    float top;
+};
+
 struct Batch {
     std::vector<Ref<Material>> materials;
+    std::vector<Part> parts;
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
     std::vector<Vec2> uvs;
@@ -61,7 +70,8 @@ int StaticBatching::Combine(SceneObject& root) {
             const Mesh& mesh = *filter->SharedMesh();
             if (!mesh.BoneIndices().empty() || mesh.Vertices().empty()) continue;
             const Mat4& world = object.GetTransform().Matrix();
-            const Vec3 centre = mesh.Bounds().Transformed(world).Center();
+            const Bounds bounds = mesh.Bounds().Transformed(world);
+            const Vec3 centre = bounds.Center();
             Key key{{},
                     object.Layer(),
                     renderer->CastsShadows(),
@@ -69,11 +79,14 @@ int StaticBatching::Combine(SceneObject& root) {
             for (const Ref<Material>& material : renderer->SharedMaterials()) key.materials.push_back(material.Get());
             Batch& batch = batches[key];
             if (batch.materials.empty()) batch.materials = renderer->SharedMaterials();
-            batch.Add(mesh, world);
+            batch.parts.push_back({&mesh, world, bounds.max.y});
             joined.push_back(renderer.Get());
         }
     });
     for (auto& [key, batch] : batches) {
+        // The highest come first, so that the floor under desks and walls fails the depth test before it is shaded.
+        std::ranges::stable_sort(batch.parts, std::ranges::greater{}, &Part::top);
+        for (const Part& part : batch.parts) batch.Add(*part.mesh, part.world);
         SceneObject& holder = root.AddChild("Static Batch");
         holder.SetLayer(key.layer);
         holder.SetStatic(true);

@@ -1,4 +1,5 @@
 #include <GLES3/gl3.h>
+#include <gmock/gmock.h>
 
 #include "RenderFixture.h"
 #include "engine/render/DebugLines.h"
@@ -339,6 +340,37 @@ TEST_F(GraphicsTest, StaticBatchDrawsItsPartsInOneCall) {
     EXPECT_EQ(Brightness(AtWorld(*camera, {3, 0, -0.5f})), 1);
     EXPECT_EQ(Brightness(AtWorld(*camera, {2, 1.5f, -0.25f})), 1);
     EXPECT_EQ(Brightness(AtWorld(*camera, {2, 0, -0.5f})), 0);
+}
+
+TEST_F(GraphicsTest, AStaticBatchLaysItsHighestPartsFirst) {
+    // So that what stands on the floor has hidden it by the time the floor is drawn.
+    Ref<SceneObject> room = SceneObject::Create("Room");
+    room->SetStatic(true);
+    const Ref<Material> material = CreateAsset<Material>("Unlit");
+    const std::pair<Vec3, Vec3> parts[] = {
+        {{0, -0.1f, 0}, {4, 0.2f, 4}}, {{0, 0.5f, 0}, Vec3(1)}, {{1, 0.2f, 1}, Vec3(0.4f)}};
+    for (const auto& [at, size] : parts) {
+        Ref<MeshRenderer> box = AddBox(at, size, colors::white, "Unlit");
+        box->SetSharedMaterial(material);
+        box->GetTransform().SetParent(&room->GetTransform());
+        box->GetObject().SetStatic(true);
+    }
+    ASSERT_EQ(StaticBatching::Combine(*room), 3);
+
+    const Transform& holder = room->GetTransform().Child(room->GetTransform().ChildCount() - 1);
+    ASSERT_EQ(holder.GetObject().Name(), "Static Batch");
+    const std::vector<Vec3>& corners = holder.GetObject().GetComponent<MeshFilter>()->SharedMesh()->Vertices();
+    ASSERT_EQ(corners.size() % 3, 0u);
+    // Each box brings the same number of corners, in the order they are laid.
+    const std::size_t each = corners.size() / 3;
+    std::vector<float> tops;
+    for (std::size_t box = 0; box < 3; ++box) {
+        float top = -1;
+        for (std::size_t i = box * each; i < (box + 1) * each; ++i) top = std::max(top, corners[i].y);
+        tops.push_back(top);
+    }
+    EXPECT_THAT(tops, testing::ElementsAre(testing::FloatNear(1, 1e-4f), testing::FloatNear(0.4f, 1e-4f),
+                                           testing::FloatNear(0, 1e-4f)));
 }
 
 TEST_F(GraphicsTest, CopiesOfOneMeshInOneLookDrawInOneCall) {
