@@ -188,6 +188,8 @@ void Graphics::Upscale(RenderTexture& reduced, glm::ivec2 size) {
     const glm::ivec2 from = reduced.Size();
     const bool blocks = size % from == glm::ivec2(0);
     glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, blocks ? GL_NEAREST : GL_LINEAR);
+    // Handed over at once, the stretch is drawn while the interface is laid out.
+    glFlush();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
