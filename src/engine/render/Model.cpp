@@ -130,18 +130,19 @@ void LayCaster(const std::vector<ModelPart>& parts, Mesh& made) {
     };
     // The larger first, so that a part is only ever left out for one that stays.
     std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return volume(a) > volume(b); });
+    std::vector<ModelPart> casting;
+    for (const ModelPart& part : parts) casting.push_back(Casting(part));
     std::vector<std::size_t> kept;
     for (std::size_t i : order) {
         if (anyLarger && small(parts[i])) continue;
-        const ModelPart plain = Casting(parts[i]);
         const bool held = std::ranges::any_of(
-            kept, [&](std::size_t k) { return bones[k] == bones[i] && Holds(Casting(parts[k]), plain); });
+            kept, [&](std::size_t k) { return bones[k] == bones[i] && Holds(casting[k], casting[i]); });
         if (!held) kept.push_back(i);
     }
     // In the model's own order, so that the mesh comes out the same whatever the sizes.
     std::ranges::sort(kept);
     MeshBuilder builder;
-    for (std::size_t i : kept) AddPart(builder, Casting(parts[i]), bones[i]);
+    for (std::size_t i : kept) AddPart(builder, casting[i], bones[i]);
     builder.BuildCaster(made);
     made.SetBoneNames(std::move(names));
 }

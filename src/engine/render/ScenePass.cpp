@@ -38,16 +38,16 @@ bool EndsWith(std::string_view text, std::string_view end) {
 
 } // namespace
 
-std::array<Vec4, 6> ClipPlanes(const Mat4& viewProjection) {
+ClipVolume ClipPlanes(const Mat4& viewProjection) {
     // Each row combination is a plane of the clip volume.
     const glm::mat4 t = glm::transpose(viewProjection);
     return {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
 }
 
-bool InFrustum(const Mat4& viewProjection, const Bounds& bounds) {
+bool InFrustum(const ClipVolume& volume, const Bounds& bounds) {
     if (bounds.IsEmpty()) return false;
     // The box is out when its nearest corner lies outside one plane.
-    for (const Vec4& plane : ClipPlanes(viewProjection)) {
+    for (const Vec4& plane : volume) {
         const Vec3 far{plane.x >= 0 ? bounds.max.x : bounds.min.x, plane.y >= 0 ? bounds.max.y : bounds.min.y,
                        plane.z >= 0 ? bounds.max.z : bounds.min.z};
         if (Dot(Vec3(plane), far) + plane.w < 0) return false;
@@ -64,9 +64,11 @@ ScenePass::~ScenePass() {
 void ScenePass::Draw(const View& view, const Lighting& lighting, std::span<const DrawItem> items,
                      Graphics::Statistics& stats) {
     visible.clear();
+    const ClipVolume seen = ClipPlanes(view.viewProjection);
     for (const DrawItem& item : items) {
-        if (view.mask.Includes(item.layer) && InFrustum(view.viewProjection, item.bounds)) visible.push_back(&item);
+        if (view.mask.Includes(item.layer) && InFrustum(seen, item.bounds)) visible.push_back(&item);
     }
+    const ClipVolume shadowBox = ClipPlanes(lighting.shadowMatrix);
     const auto depthOf = [&](const DrawItem* item) { return SquaredLength(item->bounds.Center() - view.position); };
     const auto byQueue = [&](const DrawItem* a, const DrawItem* b) {
         const int qa = a->material->RenderQueue(), qb = b->material->RenderQueue();
@@ -100,7 +102,7 @@ void ScenePass::Draw(const View& view, const Lighting& lighting, std::span<const
         const ShaderInfo& shader = FindShader(item.material->ShaderName());
         // What lies wholly outside the shadow's box, such as the street far below, is lit as if unshadowed anyway.
         const bool shadowed = lighting.shadows && shader.lit && std::any_of(at, end, [&](const DrawItem* copy) {
-                                  return InFrustum(lighting.shadowMatrix, copy->bounds);
+                                  return InFrustum(shadowBox, copy->bounds);
                               });
         const unsigned variant = SurfaceVariant(item, lighting) | (shadowed ? Variant::shadowed : 0u) |
                                  (shadowed && lighting.softShadows ? Variant::soft : 0u) |
@@ -161,8 +163,9 @@ void ScenePass::DrawDepth(const Mat4& viewProjection, std::span<const DrawItem* 
     const Lighting none;
     // Each caster casts with its mesh's plainer caster, where it has one.
     plain.clear();
+    const ClipVolume mapped = ClipPlanes(viewProjection);
     for (const DrawItem* item : casters) {
-        if (!InFrustum(viewProjection, item->bounds)) continue;
+        if (!InFrustum(mapped, item->bounds)) continue;
         plain.push_back(*item);
         if (item->mesh->SubMeshCount() == 1) plain.back().mesh = &item->mesh->ShadowCaster();
     }

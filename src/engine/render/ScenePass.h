@@ -40,10 +40,12 @@ struct View {
     LayerMask mask = LayerMask::All();
 };
 
-/// The six planes of the clip volume of `viewProjection`, each facing inwards.
-std::array<Vec4, 6> ClipPlanes(const Mat4& viewProjection);
-/// Whether a box in world space may show in the clip space of `viewProjection`.
-bool InFrustum(const Mat4& viewProjection, const Bounds& bounds);
+/// A clip volume as its six planes, each facing inwards.
+using ClipVolume = std::array<Vec4, 6>;
+/// The clip volume of `viewProjection`.
+ClipVolume ClipPlanes(const Mat4& viewProjection);
+/// Whether a box in world space may show within a clip volume, worked out once for all the boxes that it culls.
+bool InFrustum(const ClipVolume& volume, const Bounds& bounds);
 
 /// Draws draw items with their materials' programs, keeping the GL's state between them.
 class ScenePass {

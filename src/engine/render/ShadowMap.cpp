@@ -137,7 +137,7 @@ std::size_t ShapeAndPlace(const DrawItem& item) {
 
 /// Whether the box from `low` to `high`, moved along `along` by anything from `first` to `last`, may pass through the
 /// volume within `planes`: it is out when all of it lies outside one plane.
-bool SweepMayMeet(const std::array<Vec4, 6>& planes, Vec3 low, Vec3 high, Vec3 along, float first, float last) {
+bool SweepMayMeet(const ClipVolume& planes, Vec3 low, Vec3 high, Vec3 along, float first, float last) {
     for (const Vec4& plane : planes) {
         const Vec3 normal(plane);
         const Vec3 far{normal.x >= 0 ? high.x : low.x, normal.y >= 0 ? high.y : low.y, normal.z >= 0 ? high.z : low.z};
@@ -154,7 +154,7 @@ bool SweepMayMeet(const std::array<Vec4, 6>& planes, Vec3 low, Vec3 high, Vec3 a
 /// these meets the camera's view, or the stretch itself misses it (the sweep ends at the depth `farSide`), drawing the
 /// caster changes no pixel that shows.
 bool ShadowMayShow(const DrawItem& caster, Vec3 along, float farSide, std::span<const Bounds> receivers,
-                   const Mat4& cameraView, const std::array<Vec4, 6>& viewPlanes, float margin) {
+                   const ClipVolume& view, float margin) {
     if (caster.bounds.IsEmpty()) return false;
     const Vec3 low = caster.bounds.min - Vec3(margin), high = caster.bounds.max + Vec3(margin);
     // Nothing beyond the shadow box's far side is shadowed, and the depth along the light is the distance along it.
@@ -181,7 +181,7 @@ bool ShadowMayShow(const DrawItem& caster, Vec3 along, float farSide, std::span<
             met.max[axis] = std::min(receiver.max[axis],
                                      std::max(high[axis] + first * along[axis], high[axis] + last * along[axis]));
         }
-        if (InFrustum(cameraView, met) && SweepMayMeet(viewPlanes, low, high, along, first, last)) return true;
+        if (InFrustum(view, met) && SweepMayMeet(view, low, high, along, first, last)) return true;
     }
     return false;
 }
@@ -275,18 +275,17 @@ void ShadowMap::Render(const Light& sun, const Camera& camera, std::span<const D
     // Of the moving casters, only those whose shadow may fall on what the camera draws inside the shadow's box are
     // drawn. One left out whose patch was drawn last frame still has that patch copied clean below, as `stale` keeps
     // it.
-    const Mat4 cameraViewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const ClipVolume view = ClipPlanes(camera.ProjectionMatrix() * camera.ViewMatrix());
+    const ClipVolume mapped = ClipPlanes(viewProjection);
     receivers.clear();
     for (const DrawItem& item : items) {
-        if (camera.CullingMask().Includes(item.layer) && InFrustum(cameraViewProjection, item.bounds) &&
-            InFrustum(viewProjection, item.bounds))
+        if (camera.CullingMask().Includes(item.layer) && InFrustum(view, item.bounds) && InFrustum(mapped, item.bounds))
             receivers.push_back(item.bounds);
     }
     const Vec3 along = rotation * Vec3(0, 0, 1);
     const float margin = texelsRead * (box.max.x - box.min.x) / static_cast<float>(size);
-    const std::array<Vec4, 6> viewPlanes = ClipPlanes(cameraViewProjection);
     std::erase_if(moving, [&](const DrawItem* caster) {
-        return !ShadowMayShow(*caster, along, box.max.z, receivers, cameraViewProjection, viewPlanes, margin);
+        return !ShadowMayShow(*caster, along, box.max.z, receivers, view, margin);
     });
     unsigned texture = statics.texture;
     if (!moving.empty()) {
