@@ -260,6 +260,7 @@ void ScenePass::Bind(GpuProgram& program, const View& view, const Lighting& ligh
     glUniform4fv(program.Location("uFogColor"), 1, glm::value_ptr(lighting.fogColor));
     glUniform4fv(program.Location("uFog"), 1, glm::value_ptr(lighting.fog));
     glUniformMatrix4fv(program.Location("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(lighting.shadowMatrix));
+    glUniform1f(program.Location("uShadowOffset"), lighting.shadowOffset);
     if (const int shadowMap = program.Location("uShadowMap"); shadowMap >= 0) {
         glActiveTexture(GL_TEXTURE0 + shadowUnit);
         glBindTexture(GL_TEXTURE_2D, lighting.shadowTexture);

@@ -31,6 +31,8 @@ struct Lighting {
     unsigned shadowTexture = 0;
     /// Strength, the size of a texel, the depth bias.
     Vec3 shadowParams{0};
+    /// How far off a face that the sun glances across its shadow is looked up, in world units.
+    float shadowOffset = 0;
 };
 
 /// Where a view is seen from, and what it sees.

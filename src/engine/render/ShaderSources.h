@@ -44,6 +44,8 @@ uniform mat4 uWorld;
 #endif
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+// How far off the face its shadow is looked up where the sun glances across it, in world units.
+uniform float uShadowOffset;
 uniform vec3 uSunDirection;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
@@ -93,9 +95,13 @@ void main() {
     vec4 position = world * local;
     vWorld = position.xyz;
     normal = normalize(NormalMatrix(mat3(world)) * normal);
-    vLight = vec4(Ambient(normal), max(dot(normal, uSunDirection), 0.0));
+    float facing = max(dot(normal, uSunDirection), 0.0);
+    vLight = vec4(Ambient(normal), facing);
     vUV = aUV;
-    vShadow = uShadowMatrix * position;
+    // Off the face along its normal, the further the more it slants from the sun: there the taps round the point
+    // would find the face's own depth nearer the sun than the point, and shade it in stripes.
+    float off = uShadowOffset * sqrt(1.0 - facing * facing);
+    vShadow = uShadowMatrix * vec4(position.xyz + normal * off, 1.0);
 #ifdef CORNER_FOG
     vFogClear = uFog.w < 0.5 ? 1.0 : FogClear(position.xyz);
 #endif

@@ -28,9 +28,14 @@ constexpr int framesToKeepStill = 30;
 /// How much narrower than the shadow's box the view may become before the box is made narrower to fit it.
 constexpr float widthSlack = 0.05f;
 
-/// How far beyond a caster's own texels its shadow may be read: the soft edge's taps lie a texel and a half out, and
-/// each blends the texels next to it.
-constexpr float texelsRead = 3;
+/// How far off a face its shadow is looked up, in texels, where the sun glances across it: as far as the taps reach
+/// round the point. The soft edge's four lie a texel and a half out and each blends the texels next to it; a hard
+/// edge's one blends those round the point.
+constexpr float softOffset = 2;
+constexpr float hardOffset = 1;
+/// How far beyond a caster's own texels its shadow may be read: as far off a face as it is looked up, and then as far
+/// as the soft edge's taps reach, rounded up.
+constexpr float texelsRead = softOffset + 3;
 
 void Combine(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
@@ -283,7 +288,8 @@ void ShadowMap::Render(const Light& sun, const Camera& camera, std::span<const D
             receivers.push_back(item.bounds);
     }
     const Vec3 along = rotation * Vec3(0, 0, 1);
-    const float margin = texelsRead * (box.max.x - box.min.x) / static_cast<float>(size);
+    const float texel = (box.max.x - box.min.x) / static_cast<float>(size);
+    const float margin = texelsRead * texel;
     std::erase_if(moving, [&](const DrawItem* caster) {
         return !ShadowMayShow(*caster, along, box.max.z, receivers, view, margin);
     });
@@ -315,9 +321,10 @@ void ShadowMap::Render(const Light& sun, const Camera& camera, std::span<const D
     lighting.softShadows = sun.Shadows() == LightShadows::Soft && QualitySettings::SoftShadows();
     lighting.shadowMatrix = viewProjection;
     lighting.shadowTexture = texture;
-    // The bias is in the depth's 0..1 range, and the texel's size in the map's.
+    // The bias is in the depth's 0..1 range, and the texel's size in the map's; the offset is in the world's.
     lighting.shadowParams = {Clamp01(sun.ShadowStrength()), 1.f / static_cast<float>(size),
                              depthBias / (box.max.z - box.min.z)};
+    lighting.shadowOffset = (lighting.softShadows ? softOffset : hardOffset) * texel;
 }
 
 } // namespace topfloor

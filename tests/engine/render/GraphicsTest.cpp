@@ -67,6 +67,27 @@ TEST_F(GraphicsTest, ShadowDarkensTheFloorBelowABox) {
     EXPECT_NEAR(Brightness(AtWorld(*camera, {0, 0, -0.1f})), open, 0.02f) << "the lowest quality has no shadows";
 }
 
+TEST_F(GraphicsTest, AFaceThatTheSunGlancesAcrossIsLitAsIfItHadNoShadow) {
+    // Nothing stands between the wall and the sun, so no part of its face may be shaded by the face itself.
+    const Ref<Camera> camera = AddCamera({0, 1, -6}, {0, 1, 0});
+    AddSun({0.97f, -0.2f, 0.15f});
+    AddBox({0, 1, 0}, {4, 2, 0.2f}, colors::white);
+    QualitySettings::SetQualityLevel(0);
+    Draw();
+    const float unshadowed = Brightness(AtWorld(*camera, {0, 1, -0.1f}));
+    for (int level : {2, 1}) {
+        QualitySettings::SetQualityLevel(level);
+        Draw();
+        float furthest = 0;
+        for (float x = -1.5f; x <= 1.5f; x += 0.1f) {
+            for (float y = 0.3f; y <= 1.7f; y += 0.1f) {
+                furthest = std::max(furthest, std::abs(Brightness(AtWorld(*camera, {x, y, -0.1f})) - unshadowed));
+            }
+        }
+        EXPECT_LT(furthest, 0.01f) << "at quality " << level;
+    }
+}
+
 TEST_F(GraphicsTest, TheLowestQualityDrawsAModelsPlainerMesh) {
     AddCamera({0, 2, -5}, {0, 0, 0});
     AddSun({0, -1, 0.3f});
