@@ -23,7 +23,7 @@ void Fingers::BeginFrame() {
 
 void Fingers::Press(Source source, Vec2 position, float now, std::optional<int> fingerId) {
     if (Contact* held = Find(source)) {
-        held->touch.position = position;
+        held->latest = position;
         return;
     }
     // An ignored finger has no contact, so its moves and its release pass unseen too.
@@ -32,6 +32,7 @@ void Fingers::Press(Source source, Vec2 position, float now, std::optional<int> 
     contact.source = source;
     contact.touch.fingerId = fingerId.value_or(FreeId());
     contact.touch.position = position;
+    contact.latest = position;
     contact.touch.tapCount = TapCount(position, now);
     contact.touch.fromMouse = source.origin == Origin::Mouse;
     contact.reported = position;
@@ -40,7 +41,7 @@ void Fingers::Press(Source source, Vec2 position, float now, std::optional<int> 
 }
 
 void Fingers::Move(Source source, Vec2 position) {
-    if (Contact* contact = Find(source)) contact->touch.position = position;
+    if (Contact* contact = Find(source)) contact->latest = position;
 }
 
 void Fingers::Release(Source source, Vec2 position, float now) {
@@ -53,7 +54,7 @@ void Fingers::Release(Source source, float now) {
     if (!contact) return;
     contact->released = true;
     if (now - contact->pressedAt <= tapHold) {
-        lastTap = {now, contact->touch.position, contact->touch.tapCount};
+        lastTap = {now, contact->latest, contact->touch.tapCount};
     } else {
         lastTap = {};
     }
@@ -67,7 +68,8 @@ void Fingers::EndFrame() {
     touches.clear();
     for (Contact& contact : contacts) {
         Touch& touch = contact.touch;
-        touch.deltaPosition = contact.began ? Vec2() : touch.position - contact.reported;
+        if (!contact.began) touch.position = contact.latest;
+        touch.deltaPosition = touch.position - contact.reported;
         // A finger that lifts in the frame that it landed is still seen to begin, and ends in the next.
         if (contact.began) {
             touch.phase = TouchPhase::Began;

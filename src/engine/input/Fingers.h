@@ -43,6 +43,9 @@ private:
     struct Contact {
         Source source;
         Touch touch;
+        /// Where the finger is now. In the frame that it lands the touch shows where it landed, so that a drag is
+        /// measured from there, and any move it makes in that frame shows in the next.
+        Vec2 latest{};
         Vec2 reported{};
         float pressedAt = 0;
         bool began = true;

@@ -102,6 +102,35 @@ TEST_F(InputTest, ATouchGoesBeganMovedStationaryEndedAcrossFrames) {
     EXPECT_THROW(Input::GetTouch(0), std::out_of_range);
 }
 
+TEST_F(InputTest, AFingerThatMovesInTheFrameItLandsBeginsWhereItLanded) {
+    // A quick flick: the drag is measured from where the finger came down, so the move shows in the next frame.
+    Input::PressFinger(0, {100, 200});
+    Input::MoveFinger(0, {100, 300});
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_THAT(Input::GetTouch(0).position, IsNear2({100, 200}));
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_THAT(Input::GetTouch(0).position, IsNear2({100, 300}));
+    EXPECT_THAT(Input::GetTouch(0).deltaPosition, IsNear2({0, 100}));
+    Input::ReleaseFinger(0);
+    Step(2);
+
+    // The same from the mouse, whose press and first move come in one batch of events.
+    PushMouseButton(SDL_BUTTON_LEFT, true, 40, 50);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 40;
+    motion.motion.y = 20;
+    SDL_PushEvent(&motion);
+    Step(2);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    const Touch mouse = Input::GetTouch(0);
+    EXPECT_TRUE(mouse.fromMouse);
+    EXPECT_EQ(mouse.phase, TouchPhase::Moved);
+    EXPECT_THAT(mouse.deltaPosition, IsNear2({0, 30}));
+}
+
 TEST_F(InputTest, QuickTapsInOnePlaceCountUp) {
     const auto tap = [&](Vec2 at, int framesBetween) {
         Input::PressFinger(0, at);
