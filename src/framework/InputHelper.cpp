@@ -7,6 +7,18 @@
 #include "framework/DLog.h"
 
 namespace topfloor {
+namespace {
+
+/// Where the mouse is, as the engine's finger for it shows it where there is one: in the frame that the button goes
+/// down, that is where it went down, even if a quick drag has moved it since.
+Vec2 MousePoint() {
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.fromMouse) return touch.position;
+    }
+    return Input::MousePosition();
+}
+
+} // namespace
 
 std::vector<Touch> InputHelper::ScreenTouches() {
     std::vector<Touch> touches = Input::Touches();
@@ -23,7 +35,7 @@ std::vector<Touch> InputHelper::GetTouches() {
     if (!list.empty()) return list;
 
     Touch& fake = *lastFakeTouch;
-    const Vec2 mouse = Input::MousePosition();
+    const Vec2 mouse = MousePoint();
     if (Input::GetMouseButtonDown(0)) {
         DLog::Log("Mouse pressed", DLog::Level::UltraVerbose, "INPUT (CR)");
         fake.phase = TouchPhase::Began;

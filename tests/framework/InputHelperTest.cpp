@@ -66,6 +66,18 @@ TEST_F(Touches, TheMouseMakesOneTouchThroughItsPress) {
     }
 }
 
+TEST_F(Touches, AQuickDragWithTheMouseIsMeasuredFromWhereItsButtonWentDown) {
+    PushMouse(SDL_MOUSEBUTTONDOWN, 50, 60);
+    PushMouse(SDL_MOUSEMOTION, 50, 20);
+    Step();
+    EXPECT_THAT(InputHelper::GetTouches()[0].position, IsNear2(FromWindow(50, 60)));
+    Step();
+    const Touch held = InputHelper::GetTouches()[0];
+    EXPECT_EQ(held.phase, TouchPhase::Moved);
+    EXPECT_THAT(held.position, IsNear2(FromWindow(50, 20)));
+    EXPECT_THAT(held.deltaPosition, IsNear2({0, 40}));
+}
+
 TEST_F(Touches, RealTouchesAreNeverMixedWithTheMouse) {
     PushMouse(SDL_MOUSEBUTTONDOWN, 50, 60);
     Input::PressFinger(3, {200, 300});

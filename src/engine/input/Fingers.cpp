@@ -26,8 +26,9 @@ void Fingers::Press(Source source, Vec2 position, float now, std::optional<int> 
         held->latest = position;
         return;
     }
-    // An ignored finger has no contact, so its moves and its release pass unseen too.
-    if (!multiTouch && !contacts.empty()) return;
+    // An ignored finger has no contact, so its moves and its release pass unseen too. One that has lifted this frame,
+    // and is only waiting to show its end, is no longer down.
+    if (!multiTouch && std::ranges::any_of(contacts, [](const Contact& other) { return other.Down(); })) return;
     Contact contact;
     contact.source = source;
     contact.touch.fingerId = fingerId.value_or(FreeId());
@@ -88,7 +89,7 @@ void Fingers::EndFrame() {
 
 Fingers::Contact* Fingers::Find(Source source) {
     for (Contact& contact : contacts) {
-        if (contact.source == source && !contact.released && !contact.canceled) return &contact;
+        if (contact.source == source && contact.Down()) return &contact;
     }
     return nullptr;
 }

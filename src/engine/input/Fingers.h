@@ -53,6 +53,8 @@ private:
         bool canceled = false;
         /// Its Ended or Canceled phase has been reported.
         bool finished = false;
+
+        bool Down() const { return !released && !canceled; }
     };
 
     struct Tap {

@@ -194,6 +194,16 @@ TEST_F(InputTest, ScreenFingersTakeTheLowestFreeIdAndMultiTouchCanBeSwitchedOff)
     finger(SDL_FINGERUP, 904, 0.4f, 0.4f);
     Step();
     EXPECT_EQ(Input::TouchCount(), 0) << "and stays ignored until it lifts";
+
+    // A finger that lands in the frame that the one before it lifted is not a second finger.
+    finger(SDL_FINGERDOWN, 905, 0.5f, 0.5f);
+    Step();
+    finger(SDL_FINGERUP, 905, 0.5f, 0.5f);
+    finger(SDL_FINGERDOWN, 906, 0.2f, 0.2f);
+    Step();
+    EXPECT_THAT(Phases(), testing::ElementsAre(TouchPhase::Ended, TouchPhase::Began));
+    Step();
+    EXPECT_THAT(Phases(), testing::ElementsAre(TouchPhase::Stationary));
 }
 
 TEST_F(InputTest, TheLeftMouseButtonStandsInForAFinger) {
