@@ -1,6 +1,7 @@
 #include "framework/InputHelper.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -10,12 +11,14 @@ namespace topfloor {
 namespace {
 
 /// Where the mouse is, as the engine's finger for it shows it where there is one: in the frame that the button goes
-/// down, that is where it went down, even if a quick drag has moved it since.
+/// down, that is where it went down, even if a quick drag has moved it since. When the button went up and down again
+/// in one frame, the finger that lifted comes first and the new one last.
 Vec2 MousePoint() {
+    std::optional<Vec2> point;
     for (const Touch& touch : Input::Touches()) {
-        if (touch.fromMouse) return touch.position;
+        if (touch.fromMouse) point = touch.position;
     }
-    return Input::MousePosition();
+    return point.value_or(Input::MousePosition());
 }
 
 } // namespace

@@ -76,6 +76,15 @@ TEST_F(Touches, AQuickDragWithTheMouseIsMeasuredFromWhereItsButtonWentDown) {
     EXPECT_EQ(held.phase, TouchPhase::Moved);
     EXPECT_THAT(held.position, IsNear2(FromWindow(50, 20)));
     EXPECT_THAT(held.deltaPosition, IsNear2({0, 40}));
+
+    // Let go and pressed again elsewhere within one frame: the new press begins where it went down.
+    PushMouse(SDL_MOUSEBUTTONUP, 50, 20);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 90, 80);
+    PushMouse(SDL_MOUSEMOTION, 90, 40);
+    Step();
+    const Touch again = InputHelper::GetTouches()[0];
+    EXPECT_EQ(again.phase, TouchPhase::Began);
+    EXPECT_THAT(again.position, IsNear2(FromWindow(90, 80)));
 }
 
 TEST_F(Touches, RealTouchesAreNeverMixedWithTheMouse) {
