@@ -1,0 +1,68 @@
+#include <string>
+#include <vector>
+
+#include "ai/EnemyCollection.h"
+#include "ai/EnemyFSM.h"
+#include "ai/NoiseTransmitter.h"
+#include "ai/senses/TargetingModFSM.h"
+#include "app/Game.h"
+#include "combat/player/Character.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "flow/levels/GameConnector.h"
+#include "flow/levels/LevelManager.h"
+#include "flow/levels/LevelStart.h"
+#include "support/EngineTest.h"
+#include "ui/menus/UIMainMenu2.h"
+
+namespace topfloor {
+namespace {
+
+class MainMenuWait : public EngineTest {};
+
+/// The rifle's, the furthest that any of the agent's weapons reaches.
+constexpr float longestReach = 8;
+
+/// A contract opens on its first floor under the main menu, which waits for a tap as long as the player likes, while
+/// the floor's guards go their rounds and the agent's weapon looks for a target by itself. So from the cabin, as it
+/// rises and once it is up, no guard may catch sight of the agent, and none may stand in the reach of its weapon.
+TEST_F(MainMenuWait, NoGuardAndTheAgentSeeEachOtherWhileTheMenuWaitsOnAContractsFirstFloor) {
+    // One round of the campaign's contracts after the tutorial.
+    for (int pack = 1; pack <= 9; ++pack) {
+        SCOPED_TRACE(pack);
+        if (pack > 1) Restart();
+        Prefs::SetInt("G_Benchmark_Needed", 0);
+        Prefs::SetInt(LevelManager::currentPackKey, pack);
+        Prefs::SetInt(LevelManager::currentLevelKey, 0);
+        StartGame();
+        engine->ApplySceneRequests();
+        ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(FindComponent<UIMainMenu2>()); }, 20))
+            << "no menu on " << Scenes::Active()->Path();
+        const std::string floor = Scenes::Active()->Path();
+        // A shot makes a noise, the agent's as well as a guard's.
+        int noises = 0;
+        NoiseTransmitter::AddListener({unbound, [&noises](Vec3, Ref<ITargetable>) { ++noises; }});
+        std::vector<std::string> watchers;
+        std::vector<std::string> inReach;
+        for (float waited = 0; waited < 40 && watchers.empty() && inReach.empty(); waited += 0.5f) {
+            Play(0.5f);
+            const Vec3 agent = GameConnector::Player()->GetTransform().Position();
+            if (const Ref<EnemyFSM> nearest = EnemyCollection::instance->GetNearest(agent);
+                nearest && Length(nearest->GetTransform().Position() - agent) < longestReach) {
+                inReach.push_back(nearest->Name());
+            }
+            for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies()) {
+                const Ref<TargetingModFSM> eyes = enemy ? enemy->GetComponent<TargetingModFSM>() : nullptr;
+                if (eyes && eyes->HasTarget()) watchers.push_back(enemy->Name());
+            }
+        }
+        EXPECT_EQ(watchers, std::vector<std::string>{}) << floor;
+        EXPECT_EQ(inReach, std::vector<std::string>{}) << floor;
+        EXPECT_EQ(noises, 0) << floor;
+        EXPECT_FALSE(LevelStart::instance->GameStarted()) << floor;
+    }
+}
+
+} // namespace
+} // namespace topfloor
