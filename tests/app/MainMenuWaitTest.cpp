@@ -5,6 +5,7 @@
 #include "ai/EnemyFSM.h"
 #include "ai/NoiseTransmitter.h"
 #include "ai/senses/TargetingModFSM.h"
+#include "ai/tuning/DataManager.h"
 #include "app/Game.h"
 #include "combat/player/Character.h"
 #include "engine/scene/Objects.h"
@@ -28,40 +29,44 @@ constexpr float longestReach = 8;
 /// the floor's guards go their rounds and the agent's weapon looks for a target by itself. So from the cabin, as it
 /// rises and once it is up, no guard may catch sight of the agent, and none may stand in the reach of its weapon.
 TEST_F(MainMenuWait, NoGuardAndTheAgentSeeEachOtherWhileTheMenuWaitsOnAContractsFirstFloor) {
-    // One round of the campaign's contracts after the tutorial.
-    for (int pack = 1; pack <= 9; ++pack) {
-        SCOPED_TRACE(pack);
-        if (pack > 1) Restart();
-        Prefs::SetInt("G_Benchmark_Needed", 0);
-        Prefs::SetInt(LevelManager::currentPackKey, pack);
-        Prefs::SetInt(LevelManager::currentLevelKey, 0);
-        StartGame();
-        engine->ApplySceneRequests();
-        ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(FindComponent<UIMainMenu2>()); }, 20))
-            << "no menu on " << Scenes::Active()->Path();
-        const std::string floor = Scenes::Active()->Path();
-        // A shot makes a noise, the agent's as well as a guard's.
-        int noises = 0;
-        NoiseTransmitter::AddListener({unbound, [&noises](Vec3, Ref<ITargetable>) { ++noises; }});
-        std::vector<std::string> watchers;
-        std::vector<std::string> inReach;
-        for (float waited = 0; waited < 40 && watchers.empty() && inReach.empty(); waited += 0.5f) {
-            Play(0.5f);
-            const Vec3 agent = GameConnector::Player()->GetTransform().Position();
-            if (const Ref<EnemyFSM> nearest = EnemyCollection::instance->GetNearest(agent);
-                nearest && Length(nearest->GetTransform().Position() - agent) < longestReach) {
-                inReach.push_back(nearest->Name());
+    // One round of the campaign's contracts after the tutorial, at the easiest and the hardest row of the tuning,
+    // where guards see furthest.
+    for (const int row : {0, 11})
+        for (int pack = 1; pack <= 9; ++pack) {
+            SCOPED_TRACE(testing::Message() << "contract " << pack << ", row " << row);
+            if (pack > 1 || row > 0) Restart();
+            Prefs::SetInt("G_Benchmark_Needed", 0);
+            Prefs::SetInt("Difficulty_intPrefs", row);
+            Prefs::SetInt(LevelManager::currentPackKey, pack);
+            Prefs::SetInt(LevelManager::currentLevelKey, 0);
+            StartGame();
+            engine->ApplySceneRequests();
+            ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(FindComponent<UIMainMenu2>()); }, 20))
+                << "no menu on " << Scenes::Active()->Path();
+            const std::string floor = Scenes::Active()->Path();
+            ASSERT_EQ(DataManager::instance->Difficulty(), row);
+            // A shot makes a noise, the agent's as well as a guard's.
+            int noises = 0;
+            NoiseTransmitter::AddListener({unbound, [&noises](Vec3, Ref<ITargetable>) { ++noises; }});
+            std::vector<std::string> watchers;
+            std::vector<std::string> inReach;
+            for (float waited = 0; waited < 40 && watchers.empty() && inReach.empty(); waited += 0.5f) {
+                Play(0.5f);
+                const Vec3 agent = GameConnector::Player()->GetTransform().Position();
+                if (const Ref<EnemyFSM> nearest = EnemyCollection::instance->GetNearest(agent);
+                    nearest && Length(nearest->GetTransform().Position() - agent) < longestReach) {
+                    inReach.push_back(nearest->Name());
+                }
+                for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies()) {
+                    const Ref<TargetingModFSM> eyes = enemy ? enemy->GetComponent<TargetingModFSM>() : nullptr;
+                    if (eyes && eyes->HasTarget()) watchers.push_back(enemy->Name());
+                }
             }
-            for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies()) {
-                const Ref<TargetingModFSM> eyes = enemy ? enemy->GetComponent<TargetingModFSM>() : nullptr;
-                if (eyes && eyes->HasTarget()) watchers.push_back(enemy->Name());
-            }
+            EXPECT_EQ(watchers, std::vector<std::string>{}) << floor;
+            EXPECT_EQ(inReach, std::vector<std::string>{}) << floor;
+            EXPECT_EQ(noises, 0) << floor;
+            EXPECT_FALSE(LevelStart::instance->GameStarted()) << floor;
         }
-        EXPECT_EQ(watchers, std::vector<std::string>{}) << floor;
-        EXPECT_EQ(inReach, std::vector<std::string>{}) << floor;
-        EXPECT_EQ(noises, 0) << floor;
-        EXPECT_FALSE(LevelStart::instance->GameStarted()) << floor;
-    }
 }
 
 } // namespace
