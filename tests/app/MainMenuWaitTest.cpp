@@ -8,12 +8,14 @@
 #include "ai/tuning/DataManager.h"
 #include "app/Game.h"
 #include "combat/player/Character.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "flow/levels/GameConnector.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/levels/LevelStart.h"
+#include "framework/ValueVariables.h"
 #include "support/EngineTest.h"
 #include "ui/menus/UIMainMenu2.h"
 
@@ -31,15 +33,16 @@ constexpr float longestReach = 8;
 TEST_F(MainMenuWait, NoGuardAndTheAgentSeeEachOtherWhileTheMenuWaitsOnAContractsFirstFloor) {
     // One round of the campaign's contracts after the tutorial, at the easiest and the hardest row of the tuning,
     // where guards see furthest.
-    for (const int row : {0, 11})
+    for (const int row : {0, 11}) {
         for (int pack = 1; pack <= 9; ++pack) {
             SCOPED_TRACE(testing::Message() << "contract " << pack << ", row " << row);
             if (pack > 1 || row > 0) Restart();
             Prefs::SetInt("G_Benchmark_Needed", 0);
-            Prefs::SetInt("Difficulty_intPrefs", row);
             Prefs::SetInt(LevelManager::currentPackKey, pack);
             Prefs::SetInt(LevelManager::currentLevelKey, 0);
             StartGame();
+            // The row that every guard reads its tuning from, saved as the game saves it.
+            LoadAsset<IntegerVariable>("ai/values/Difficulty")->SetValue(row);
             engine->ApplySceneRequests();
             ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(FindComponent<UIMainMenu2>()); }, 20))
                 << "no menu on " << Scenes::Active()->Path();
@@ -67,6 +70,7 @@ TEST_F(MainMenuWait, NoGuardAndTheAgentSeeEachOtherWhileTheMenuWaitsOnAContracts
             EXPECT_EQ(noises, 0) << floor;
             EXPECT_FALSE(LevelStart::instance->GameStarted()) << floor;
         }
+    }
 }
 
 } // namespace
