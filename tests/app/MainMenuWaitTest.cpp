@@ -22,7 +22,8 @@
 namespace topfloor {
 namespace {
 
-class MainMenuWait : public EngineTest {};
+/// One contract after the tutorial, by its number: one round of the campaign in all.
+class MainMenuWait : public EngineTest, public testing::WithParamInterface<int> {};
 
 /// The rifle's, the furthest that any of the agent's weapons reaches.
 constexpr float longestReach = 8;
@@ -30,48 +31,48 @@ constexpr float longestReach = 8;
 /// A contract opens on its first floor under the main menu, which waits for a tap as long as the player likes, while
 /// the floor's guards go their rounds and the agent's weapon looks for a target by itself. So from the cabin, as it
 /// rises and once it is up, no guard may catch sight of the agent, and none may stand in the reach of its weapon.
-TEST_F(MainMenuWait, NoGuardAndTheAgentSeeEachOtherWhileTheMenuWaitsOnAContractsFirstFloor) {
-    // One round of the campaign's contracts after the tutorial, at the easiest and the hardest row of the tuning,
-    // where guards see furthest.
+TEST_P(MainMenuWait, NoGuardAndTheAgentSeeEachOtherWhileTheMenuWaitsOnAContractsFirstFloor) {
+    const int pack = GetParam();
+    // At the easiest and the hardest row of the tuning, where guards see furthest.
     for (const int row : {0, 11}) {
-        for (int pack = 1; pack <= 9; ++pack) {
-            SCOPED_TRACE(testing::Message() << "contract " << pack << ", row " << row);
-            if (pack > 1 || row > 0) Restart();
-            Prefs::SetInt("G_Benchmark_Needed", 0);
-            Prefs::SetInt(LevelManager::currentPackKey, pack);
-            Prefs::SetInt(LevelManager::currentLevelKey, 0);
-            StartGame();
-            // The row that every guard reads its tuning from, saved as the game saves it.
-            LoadAsset<IntegerVariable>("ai/values/Difficulty")->SetValue(row);
-            engine->ApplySceneRequests();
-            ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(FindComponent<UIMainMenu2>()); }, 20))
-                << "no menu on " << Scenes::Active()->Path();
-            const std::string floor = Scenes::Active()->Path();
-            ASSERT_EQ(DataManager::instance->Difficulty(), row);
-            // A shot makes a noise, the agent's as well as a guard's.
-            int noises = 0;
-            NoiseTransmitter::AddListener({unbound, [&noises](Vec3, Ref<ITargetable>) { ++noises; }});
-            std::vector<std::string> watchers;
-            std::vector<std::string> inReach;
-            for (float waited = 0; waited < 40 && watchers.empty() && inReach.empty(); waited += 0.5f) {
-                Play(0.5f);
-                const Vec3 agent = GameConnector::Player()->GetTransform().Position();
-                if (const Ref<EnemyFSM> nearest = EnemyCollection::instance->GetNearest(agent);
-                    nearest && Length(nearest->GetTransform().Position() - agent) < longestReach) {
-                    inReach.push_back(nearest->Name());
-                }
-                for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies()) {
-                    const Ref<TargetingModFSM> eyes = enemy ? enemy->GetComponent<TargetingModFSM>() : nullptr;
-                    if (eyes && eyes->HasTarget()) watchers.push_back(enemy->Name());
-                }
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        if (row > 0) Restart();
+        Prefs::SetInt("G_Benchmark_Needed", 0);
+        Prefs::SetInt(LevelManager::currentPackKey, pack);
+        Prefs::SetInt(LevelManager::currentLevelKey, 0);
+        StartGame();
+        // The row that every guard reads its tuning from, saved as the game saves it.
+        LoadAsset<IntegerVariable>("ai/values/Difficulty")->SetValue(row);
+        engine->ApplySceneRequests();
+        ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(FindComponent<UIMainMenu2>()); }, 20))
+            << "no menu on " << Scenes::Active()->Path();
+        const std::string floor = Scenes::Active()->Path();
+        ASSERT_EQ(DataManager::instance->Difficulty(), row);
+        // A shot makes a noise, the agent's as well as a guard's.
+        int noises = 0;
+        NoiseTransmitter::AddListener({unbound, [&noises](Vec3, Ref<ITargetable>) { ++noises; }});
+        std::vector<std::string> watchers;
+        std::vector<std::string> inReach;
+        for (float waited = 0; waited < 40 && watchers.empty() && inReach.empty(); waited += 0.5f) {
+            Play(0.5f);
+            const Vec3 agent = GameConnector::Player()->GetTransform().Position();
+            if (const Ref<EnemyFSM> nearest = EnemyCollection::instance->GetNearest(agent);
+                nearest && Length(nearest->GetTransform().Position() - agent) < longestReach) {
+                inReach.push_back(nearest->Name());
             }
-            EXPECT_EQ(watchers, std::vector<std::string>{}) << floor;
-            EXPECT_EQ(inReach, std::vector<std::string>{}) << floor;
-            EXPECT_EQ(noises, 0) << floor;
-            EXPECT_FALSE(LevelStart::instance->GameStarted()) << floor;
+            for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies()) {
+                const Ref<TargetingModFSM> eyes = enemy ? enemy->GetComponent<TargetingModFSM>() : nullptr;
+                if (eyes && eyes->HasTarget()) watchers.push_back(enemy->Name());
+            }
         }
+        EXPECT_EQ(watchers, std::vector<std::string>{}) << floor;
+        EXPECT_EQ(inReach, std::vector<std::string>{}) << floor;
+        EXPECT_EQ(noises, 0) << floor;
+        EXPECT_FALSE(LevelStart::instance->GameStarted()) << floor;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Contracts, MainMenuWait, testing::Range(1, 10));
 
 } // namespace
 } // namespace topfloor
