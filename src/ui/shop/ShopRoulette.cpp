@@ -6,9 +6,9 @@
 #include "economy/OrvikWrapper.h"
 #include "economy/PlayerInventory.h"
 #include "economy/PlayerItem.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/DLog.h"
 #include "ui/hud/UIButton.h"
 #include "ui/shop/RollingSlot.h"
 
@@ -69,7 +69,8 @@ void ShopRoulette::Setup(std::vector<RouletteSlotData> data, Ref<RectTransform> 
 }
 
 void ShopRoulette::InitSlots(const Ref<RectTransform>& cardFlyInRect) {
-    if (slots.size() < slotData.size()) Log::Error("Кол-во данных больше чем кол-во слотов");
+    if (slots.size() < slotData.size())
+        DLog::Error("Кол-во данных больше чем кол-во слотов", DLog::Level::Normal, this);
     // A column without a record of its own is given an empty one and shows empty cards.
     for (size_t i = 0; i < slots.size(); ++i) {
         const RouletteSlotData record = i < slotData.size() ? slotData[i] : RouletteSlotData();

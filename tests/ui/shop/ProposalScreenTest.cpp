@@ -116,6 +116,13 @@ TEST_F(ProposalScreen, AColumnShortOfCandidatesRepeatsThemAndAnEmptySlotOffersTh
     }
 }
 
+TEST_F(ProposalScreen, AnOfferOfMoreItemsThanColumnsShowsTheFirstOnesAndLogsNoError) {
+    Open({"weaponRifle", "weaponPistol", "weaponShotgun", "weaponRevolver"});
+    ASSERT_TRUE(Reveal());
+    ASSERT_EQ(Slots().size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Slots()[i]->ChosenCardItem(), pool->GetItem(i)) << "column " << i;
+}
+
 TEST_F(ProposalScreen, ATakeIsAppliedOnceAndTheScreenClosesOnceEvenWhenContinueComesMidFlight) {
     Open({"weaponRifle", "weaponPistol", "weaponShotgun"});
     ASSERT_TRUE(Reveal());
