@@ -41,7 +41,7 @@ public:
     /// The boss's name as the fight's introduction shows it.
     static Ref<UIBossFightLabel> GetBossFightLabel() { return instance->bossFightLabel; }
     /// The screen at the end of the tutorial.
-    static Ref<UIBossKillScreen> GetTutorScreen() { return instance->uiTutorialEndScreen; }
+    static Ref<topfloor::UIBossKillScreen> GetTutorScreen() { return instance->uiTutorialEndScreen; }
     /// The rate-us popup.
     static Ref<UIRateUsScreen> GetRateUs() { return instance->rateUs; }
     /// The offer after a contract's boss.
@@ -62,6 +62,8 @@ public:
     Ref<topfloor::UITransition> UITransition() const { return uiTransition; }
     Ref<topfloor::UIProposalScreen> UIProposalScreen() const { return uiProposalScreen; }
     Ref<topfloor::UIBossHPBar> UIBossHPBar() const { return uiBossHPBar; }
+    /// The screen that closes a contract, by the name of the screen family it belongs to.
+    Ref<UINewBossKillScreen> UIBossKillScreen() const { return uiBossKillScreen; }
 
 private:
     /// Switches the developer's panel off, so that it starts hidden in every scene; a developer's run switches it on
@@ -76,7 +78,7 @@ private:
     Ref<topfloor::UIProposalScreen> uiProposalScreen;
     Ref<topfloor::UIBossHPBar> uiBossHPBar;
     Ref<UIBossRewardScreen> uiBossRewardScreen;
-    Ref<UIBossKillScreen> uiTutorialEndScreen;
+    Ref<topfloor::UIBossKillScreen> uiTutorialEndScreen;
     Ref<UINewBossKillScreen> uiBossKillScreen;
     Ref<UIBossFightLabel> bossFightLabel;
     Ref<UIOutfitScreenMenu> outfitScreenMenu;
