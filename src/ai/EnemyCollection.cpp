@@ -75,7 +75,8 @@ std::vector<Ref<T>> EnemyCollection::InReach(const std::vector<Ref<T>>& among, V
     for (const Ref<T>& element : among) {
         if (!element) continue;
         const Component& component = ComponentOf(*element);
-        if (enabledOnly && !(component.IsEnabled() && component.GetObject().IsActive())) continue;
+        // The object's own switch only: one whose parent is off still counts.
+        if (enabledOnly && !(component.IsEnabled() && component.GetObject().IsActiveSelf())) continue;
         const Vec3 position = component.GetTransform().Position();
         if (radius <= glm::length(position - source)) continue;
         if (withObstacles && !InClearView(source, position)) continue;

@@ -29,7 +29,7 @@ public:
     /// `blockedMask`, leaving out those almost killed. Also kept in `nearest`.
     Ref<EnemyFSM> GetNearest(Vec3 fromPosition);
     /// The enemies nearer than `radius`, in registry order; with `withObstacles`, only those in clear view; with
-    /// `enabledOnly`, only living ones on active objects.
+    /// `enabledOnly`, only living ones whose own objects are switched on.
     std::vector<Ref<EnemyFSM>> GetEnemies(Vec3 source, float radius, bool withObstacles, bool enabledOnly) const;
     std::vector<Ref<ITargetable>> GetTargetables(Vec3 source, float radius, bool withObstacles, bool enabledOnly) const;
     int GetEnemiesLeft() const;

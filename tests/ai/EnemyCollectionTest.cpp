@@ -114,6 +114,14 @@ TEST_F(Enemies, AreaQueriesUseAStrictRadiusAndKeepCorpsesUnlessAskedForTheLiving
     EXPECT_THAT(Names(Registry().GetEnemies({0, 0, 0}, 6, false, true)), IsEmpty());
     EXPECT_EQ(Registry().GetEnemiesLeft(), 3);
 
+    // Only the enemy's own object is asked: one under a switched-off parent still counts as living.
+    const Ref<SceneObject> shelf = SceneObject::Create("Shelf");
+    Get("Open")->SetParent(&shelf->GetTransform());
+    shelf->SetActive(false);
+    EXPECT_THAT(Names(Registry().GetEnemies({12, 0, 12}, 1, false, true)), ElementsAre("Open"));
+    Named("Open").SetActive(false);
+    EXPECT_THAT(Names(Registry().GetEnemies({12, 0, 12}, 1, false, true)), IsEmpty());
+
     EXPECT_THAT(Names(EnemyCollection::AllTargetables()), ElementsAre("Behind", "Doorway", "Beside", "Open", "Crate"));
     EXPECT_THAT(Names(Registry().GetTargetables({0, 0, 0}, 5.5f, false, false)), ElementsAre("Behind", "Crate"));
     EXPECT_THAT(Names(Registry().GetTargetables({0, 0, 0}, 5.5f, true, false)), ElementsAre("Crate"));

@@ -73,7 +73,12 @@ protected:
         ASSERT_TRUE(StartGameAt("levels/range"));
         Step();
         // These stories are of the near half, where the targets stand and nothing fires back: the guard wing beyond
-        // the hall is shut.
+        // the hall is shut. Its guards are switched off one by one as well, since a blast's noise reaches every guard
+        // whose own object is on, whatever its parent.
+        const Transform& wing = Named("Wing").GetTransform();
+        for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies()) {
+            if (enemy->GetTransform().IsChildOf(wing)) enemy->GetObject().SetActive(false);
+        }
         Named("Wing").SetActive(false);
         // Each guard carries its loot hidden inside it from its start.
         for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies())
