@@ -25,7 +25,8 @@ float FogClear(vec3 world) {
 
 /// The one vertex stage: every shader takes corners the same way, skinned or instanced as the variant says. The sky's
 /// light and the sun's angle are worked out here, at the corners: every face is flat, so that its corners agree on
-/// them, and what is left to each pixel is its colour, its shadow and its fog.
+/// them, and what is left to each pixel is its colour, its shadow and its fog. Where no shadow is looked up, the light
+/// goes in with the colour (CORNER_LIGHT); where the fog is at the corners too, the whole colour is done there.
 inline constexpr std::string_view vertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -54,8 +55,18 @@ out vec3 vWorld;
 out vec2 vUV;
 out vec4 vColor;
 out vec4 vShadow;
+#ifdef CORNER_LIGHT
+uniform vec3 uSunColor;
+#ifdef CORNER_COLOR
+uniform vec4 _Color;
+uniform float _Flash;
+uniform vec4 _FlashColor;
+uniform vec4 uFogColor;
+#endif
+#else
 // The sky's light, and how squarely the sun falls on the face.
 out vec4 vLight;
+#endif
 #ifdef CORNER_FOG
 out float vFogClear;
 #endif
@@ -96,7 +107,12 @@ void main() {
     vWorld = position.xyz;
     normal = normalize(NormalMatrix(mat3(world)) * normal);
     float facing = max(dot(normal, uSunDirection), 0.0);
+#ifdef CORNER_LIGHT
+    // With no shadow to look up, the corners know the whole of the light, and it rides in on their colour.
+    vColor.rgb *= Ambient(normal) + uSunColor * facing;
+#else
     vLight = vec4(Ambient(normal), facing);
+#endif
     vUV = aUV;
     // Off the face along its normal, the further the more it slants from the sun: there the taps round the point
     // would find the face's own depth nearer the sun than the point, and shade it in stripes.
@@ -104,6 +120,11 @@ void main() {
     vShadow = uShadowMatrix * vec4(position.xyz + normal * off, 1.0);
 #ifdef CORNER_FOG
     vFogClear = uFog.w < 0.5 ? 1.0 : FogClear(position.xyz);
+#endif
+#ifdef CORNER_COLOR
+    // Nothing is left to the pixels: the corners work out the whole colour, as the lit stage would at each pixel.
+    vec3 shade = mix(vColor.rgb * _Color.rgb, _FlashColor.rgb, clamp(_Flash, 0.0, 1.0));
+    vColor = vec4(mix(uFogColor.rgb, shade, vFogClear), vColor.a * _Color.a);
 #endif
     gl_Position = uViewProjection * position;
 }
@@ -116,7 +137,9 @@ in vec3 vWorld;
 in vec2 vUV;
 in vec4 vColor;
 in vec4 vShadow;
+#ifndef CORNER_LIGHT
 in vec4 vLight;
+#endif
 out vec4 fragColor;
 #ifdef CORNER_FOG
 in float vFogClear;
@@ -159,11 +182,16 @@ float Sunlit(float facing) {
 #endif
 }
 
+// The light on a lit surface, to multiply its colour by; with CORNER_LIGHT the colour carries it already.
 vec3 Light() {
+#ifdef CORNER_LIGHT
+    return vec3(1.0);
+#else
     float facing = vLight.w;
     // A face turned from the sun has no sunlight to lose, so its shadow is not looked up.
     if (facing <= 0.0) return vLight.rgb;
     return vLight.rgb + uSunColor * facing * Sunlit(facing);
+#endif
 }
 
 // Worked out at each pixel, or at the corners where nothing reaches far past the fog's start (CORNER_FOG).
@@ -184,10 +212,14 @@ uniform float _Flash;
 uniform vec4 _FlashColor;
 
 void main() {
+#ifdef CORNER_COLOR
+    fragColor = vColor;
+#else
     vec4 albedo = vColor * _Color * MainTexture();
     vec3 color = albedo.rgb * Light();
     color = mix(color, _FlashColor.rgb, clamp(_Flash, 0.0, 1.0));
     fragColor = vec4(Fog(color), albedo.a);
+#endif
 }
 )";
 

@@ -58,6 +58,10 @@ std::vector<std::string> Defines(unsigned variant, const std::vector<std::string
     if (variant & Variant::soft) defines.emplace_back("SOFT_SHADOWS");
     if (variant & Variant::oneBone) defines.emplace_back("ONE_BONE");
     if (variant & Variant::cornerFog) defines.emplace_back("CORNER_FOG");
+    if (variant & Variant::cornerLight) defines.emplace_back("CORNER_LIGHT");
+    // With the fog at the corners too and no texture, the corners know the whole colour of a lit surface.
+    if ((variant & Variant::cornerLight) && (variant & Variant::cornerFog) && !(variant & Variant::textured))
+        defines.emplace_back("CORNER_COLOR");
     for (const std::string& keyword : keywords) {
         // A keyword becomes a define, so it may hold only what a name may.
         if (!keyword.empty() && std::ranges::all_of(keyword, [](char c) {
@@ -128,6 +132,8 @@ int GpuProgram::Location(std::string_view uniform) const {
 }
 
 GpuProgram& Programs::Get(const ShaderInfo& shader, unsigned variant, const std::vector<std::string>& keywords) {
+    // Each pixel of a lit surface is left only its shadow to look up; without one, its light is done at the corners.
+    if (shader.lit && !(variant & Variant::shadowed)) variant |= Variant::cornerLight;
     std::string key = fmt::format("{}/{}", shader.name, variant);
     for (const std::string& keyword : keywords) key += " " + keyword;
     return Make(key, shader.fragment, variant, keywords);

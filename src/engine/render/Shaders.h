@@ -72,6 +72,9 @@ inline constexpr unsigned soft = 16;
 inline constexpr unsigned oneBone = 32;
 /// The fog is worked out at the corners and blended across the faces, instead of at each pixel.
 inline constexpr unsigned cornerFog = 64;
+/// The whole of the light is worked out at the corners and multiplies their colour: for lit surfaces without
+/// `shadowed`, whose faces are flat, so that it is the same on every pixel as at the corners.
+inline constexpr unsigned cornerLight = 128;
 } // namespace Variant
 
 /// The programs compiled so far, one for each shader, variant and set of keywords. Needs the Window's context.

@@ -278,6 +278,38 @@ TEST_F(GraphicsTest, FogTintsTheFarEndTowardsItsColour) {
     EXPECT_NEAR(AtWorld(*camera, {-0.6f, 1, 2.5f}).b, litNear.b, 0.05f);
 }
 
+TEST_F(GraphicsTest, TheLowestQualityColoursALitFaceAsTheHighestDoesWhereNoShadowFalls) {
+    // The lowest quality works the whole colour out at the corners; on flat faces it must come out the same, the hit
+    // flash and the fog included.
+    const Ref<Camera> camera = AddCamera({0, 1, -1}, {0, 1, 10});
+    AddSun({0.3f, -0.5f, 0.8f});
+    AddBox({-1, 1, 4}, Vec3(1), Color{0.2f, 0.6f, 0.3f, 1});
+    MaterialPropertyBlock flash;
+    flash.SetFloat("_Flash", 0.5f);
+    flash.SetColor("_FlashColor", colors::red);
+    AddBox({1, 1, 4}, Vec3(1), Color{0.2f, 0.6f, 0.3f, 1})->SetPropertyBlock(flash);
+    AddBox({0, 1, 30}, Vec3(3), colors::white);
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogColor(colors::blue);
+    RenderSettings::SetFogStartDistance(2);
+    RenderSettings::SetFogEndDistance(50);
+    const std::vector<Vec3> faces{{-1, 1, 3.45f}, {1, 1, 3.45f}, {0, 1, 28.45f}};
+    Draw();
+    std::vector<Color> highest;
+    for (const Vec3& face : faces) highest.push_back(AtWorld(*camera, face));
+    EXPECT_GT(highest[1].r, highest[0].r + 0.2f) << "the flash shows";
+    EXPECT_GT(highest[2].b, highest[2].r + 0.2f) << "the fog shows";
+
+    QualitySettings::SetQualityLevel(0);
+    Draw();
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const Color lowest = AtWorld(*camera, faces[i]);
+        EXPECT_NEAR(lowest.r, highest[i].r, 0.02f) << "face " << i;
+        EXPECT_NEAR(lowest.g, highest[i].g, 0.02f) << "face " << i;
+        EXPECT_NEAR(lowest.b, highest[i].b, 0.02f) << "face " << i;
+    }
+}
+
 TEST_F(GraphicsTest, CameraLeavesOutLayersOutsideItsCullingMask) {
     const Ref<Camera> camera = AddCamera({0, 0, -5}, {0, 0, 0});
     camera->SetBackgroundColor(colors::black);
