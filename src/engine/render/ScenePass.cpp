@@ -26,10 +26,11 @@ unsigned VariantOf(const DrawItem& item) {
     return Variant::skinned | (item.mesh->FollowsOneBoneEach() ? Variant::oneBone : 0u);
 }
 
-/// Adds the texture lookup only where a texture was given.
+/// Adds the texture lookup only where a texture was given, and the fog's sum only for its mode.
 unsigned SurfaceVariant(const DrawItem& item, const Lighting& lighting) {
     const bool textured = item.material->FindTexture("_MainTex") || (item.block && item.block->FindTexture("_MainTex"));
-    return VariantOf(item) | (textured ? Variant::textured : 0u) | (lighting.fogAtCorners ? Variant::cornerFog : 0u);
+    return VariantOf(item) | (textured ? Variant::textured : 0u) | (lighting.fogAtCorners ? Variant::cornerFog : 0u) |
+           static_cast<unsigned>(lighting.fog.w) * Variant::fogModeUnit;
 }
 
 bool EndsWith(std::string_view text, std::string_view end) {

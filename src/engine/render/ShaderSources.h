@@ -6,20 +6,27 @@ namespace topfloor::source {
 
 // The built-in shaders' GLSL, without the version line and the keyword defines that the engine puts first.
 
-/// How much of a surface's own colour shows through the fog at a distance, in both stages.
+/// How much of a surface's own colour shows through the fog at a distance, in both stages. The mode is a define
+/// (FOG_MODE: 0 none, 1 linear, 2 exponential, 3 squared exponential), so that a pixel works out its own mode alone.
 inline constexpr std::string_view fog = R"(
 uniform vec3 uCameraPosition;
-// Start, end, density, and the mode: 0 none, 1 linear, 2 exponential, 3 squared exponential.
+// Start, end and density.
 uniform vec4 uFog;
 
 float FogClear(vec3 world) {
-    float mode = uFog.w;
+#if FOG_MODE == 0
+    return 1.0;
+#else
     float distance = length(world - uCameraPosition);
-    float clear;
-    if (mode < 1.5) clear = (uFog.y - distance) / max(uFog.y - uFog.x, 0.0001);
-    else if (mode < 2.5) clear = exp(-uFog.z * distance);
-    else clear = exp(-(uFog.z * distance) * (uFog.z * distance));
+#if FOG_MODE == 1
+    float clear = (uFog.y - distance) / max(uFog.y - uFog.x, 0.0001);
+#elif FOG_MODE == 2
+    float clear = exp(-uFog.z * distance);
+#else
+    float clear = exp(-(uFog.z * distance) * (uFog.z * distance));
+#endif
     return clamp(clear, 0.0, 1.0);
+#endif
 }
 )";
 
@@ -119,7 +126,7 @@ void main() {
     float off = uShadowOffset * sqrt(1.0 - facing * facing);
     vShadow = uShadowMatrix * vec4(position.xyz + normal * off, 1.0);
 #ifdef CORNER_FOG
-    vFogClear = uFog.w < 0.5 ? 1.0 : FogClear(position.xyz);
+    vFogClear = FogClear(position.xyz);
 #endif
 #ifdef CORNER_COLOR
     // Nothing is left to the pixels: the corners work out the whole colour, as the lit stage would at each pixel.
@@ -198,8 +205,9 @@ vec3 Light() {
 vec3 Fog(vec3 color) {
 #ifdef CORNER_FOG
     return mix(uFogColor.rgb, color, vFogClear);
+#elif FOG_MODE == 0
+    return color;
 #else
-    if (uFog.w < 0.5) return color;
     return mix(uFogColor.rgb, color, FogClear(vWorld));
 #endif
 }

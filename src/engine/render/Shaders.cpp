@@ -62,6 +62,7 @@ std::vector<std::string> Defines(unsigned variant, const std::vector<std::string
     // With the fog at the corners too and no texture, the corners know the whole colour of a lit surface.
     if ((variant & Variant::cornerLight) && (variant & Variant::cornerFog) && !(variant & Variant::textured))
         defines.emplace_back("CORNER_COLOR");
+    defines.push_back(fmt::format("FOG_MODE {}", variant / Variant::fogModeUnit % 4));
     for (const std::string& keyword : keywords) {
         // A keyword becomes a define, so it may hold only what a name may.
         if (!keyword.empty() && std::ranges::all_of(keyword, [](char c) {

@@ -75,6 +75,9 @@ inline constexpr unsigned cornerFog = 64;
 /// The whole of the light is worked out at the corners and multiplies their colour: for lit surfaces without
 /// `shadowed`, whose faces are flat, so that it is the same on every pixel as at the corners.
 inline constexpr unsigned cornerLight = 128;
+/// The fog's mode (0 none, 1 linear, 2 exponential, 3 squared exponential) times this, so that each pixel does its
+/// own mode's sum alone.
+inline constexpr unsigned fogModeUnit = 256;
 } // namespace Variant
 
 /// The programs compiled so far, one for each shader, variant and set of keywords. Needs the Window's context.

@@ -278,6 +278,34 @@ TEST_F(GraphicsTest, FogTintsTheFarEndTowardsItsColour) {
     EXPECT_NEAR(AtWorld(*camera, {-0.6f, 1, 2.5f}).b, litNear.b, 0.05f);
 }
 
+TEST_F(GraphicsTest, EachFogModeThickensWithDistanceByItsOwnLaw) {
+    // A black face 19 m away shows only the fog, by as much as the mode's law gives at that distance.
+    const Ref<Camera> camera = AddCamera({0, 1, -1}, {0, 1, 10});
+    AddSun({0, -1, 0.2f});
+    AddBox({0, 1, 20}, Vec3(4), colors::black);
+    RenderSettings::SetFogColor(colors::blue);
+    RenderSettings::SetFogStartDistance(2);
+    RenderSettings::SetFogEndDistance(50);
+    RenderSettings::SetFogDensity(0.04f);
+    constexpr float distance = 19;
+    const struct {
+        bool on;
+        FogMode mode;
+        float fog;
+    } cases[] = {
+        {false, FogMode::Linear, 0},
+        {true, FogMode::Linear, 1 - (50 - distance) / 48},
+        {true, FogMode::Exponential, 1 - std::exp(-0.04f * distance)},
+        {true, FogMode::ExponentialSquared, 1 - std::exp(-(0.04f * distance) * (0.04f * distance))},
+    };
+    for (const auto& [on, mode, fog] : cases) {
+        RenderSettings::SetFog(on);
+        RenderSettings::SetFogMode(mode);
+        Draw();
+        EXPECT_NEAR(AtWorld(*camera, {0, 1, 17.95f}).b, fog, 0.02f) << "fog " << on << ", mode " << int(mode);
+    }
+}
+
 TEST_F(GraphicsTest, TheLowestQualityColoursALitFaceAsTheHighestDoesWhereNoShadowFalls) {
     // The lowest quality works the whole colour out at the corners; on flat faces it must come out the same, the hit
     // flash and the fog included.
